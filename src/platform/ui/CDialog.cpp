@@ -1,0 +1,259 @@
+#include "platform/ui/CDialog.h"
+
+#include "platform/ui/DialogClosedEvent.h"
+#include "platform/ui/MessageBoxService.h"
+#include "text/UiText.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVariant>
+
+CDialog::CDialog(int closeCode) : QDialog(nullptr), closeCode_(closeCode)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create(QWidget* owner)
+{
+    setParent(owner, windowFlags() | Qt::Dialog);
+    setModal(false);
+    modalRun_ = false;
+    PrepareTemplate();
+    bool ok = false;
+    RunGuarded([&] { ok = OnInitDialog(); });
+    return ok;
+}
+
+int CDialog::DoModal()
+{
+    modalRun_ = true;
+    PrepareTemplate();
+    bool ok = false;
+    RunGuarded([&] { ok = OnInitDialog(); });
+    if (!ok)
+        return -1;
+    const int result = exec();
+    DestroyWindow();
+    return result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    if (modalRun_) {
+        done(result);
+        return;
+    }
+    setResult(result);
+    hide();
+}
+
+QString CDialog::ControlName(int id)
+{
+    switch (id) {
+    case IDOK:
+        return QStringLiteral("idOK");
+    case IDCANCEL:
+        return QStringLiteral("idCancel");
+    default:
+        return QStringLiteral("id%1").arg(id);
+    }
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    return findChild<QWidget*>(ControlName(id));
+}
+
+void CDialog::MissingControl(int id) const
+{
+    qFatal("%s: the template has no control %s of the expected kind", metaObject()->className(),
+           qPrintable(ControlName(id)));
+}
+
+void CDialog::SetDlgItemText(int id, const QString& text)
+{
+    QWidget* control = GetDlgItem(id);
+    if (!control)
+        MissingControl(id);
+    if (control->metaObject()->indexOfProperty("text") >= 0)
+        control->setProperty("text", text);
+    else if (control->metaObject()->indexOfProperty("title") >= 0)
+        control->setProperty("title", text);
+}
+
+QString CDialog::GetDlgItemText(int id) const
+{
+    QWidget* control = GetDlgItem(id);
+    if (!control)
+        MissingControl(id);
+    if (control->metaObject()->indexOfProperty("text") >= 0)
+        return control->property("text").toString();
+    return control->property("title").toString();
+}
+
+void CDialog::SetDlgItemTexts(std::initializer_list<std::pair<int, const char*>> idAndKey)
+{
+    for (const auto& [id, key] : idAndKey)
+        SetDlgItemText(id, LoadUiText(key));
+}
+
+void CDialog::BindText(int id, QString* value)
+{
+    bindings_.push_back({id, value, nullptr});
+}
+
+void CDialog::BindNumber(int id, int* value)
+{
+    bindings_.push_back({id, nullptr, value});
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    for (const Binding& binding : bindings_) {
+        if (!saveAndValidate) {
+            SetDlgItemText(binding.id, binding.text ? *binding.text : QString::number(*binding.number));
+            continue;
+        }
+        const QString text = GetDlgItemText(binding.id);
+        if (binding.text) {
+            *binding.text = text;
+            continue;
+        }
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok);
+        if (!ok) {
+            ShowMessageBox(LoadUiText("IDS_S_ENTER_INTEGER"), LoadUiText("IDS_S_APP_WINDOW_TITLE"),
+                           MessageIcon::Warning);
+            GetDlgItem(binding.id)->setFocus();
+            return false;
+        }
+        *binding.number = number;
+    }
+    return true;
+}
+
+void CDialog::CenterWindow()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* s = screen())
+        area = s->availableGeometry();
+    else
+        return;
+    adjustSize();
+    move(area.center() - rect().center());
+}
+
+void CDialog::DestroyWindow()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    hide();
+    RunGuarded([this] { OnDestroy(); });
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    if (!modalRun_ && closeCode_ != 0)
+        CloseModeless();
+    else
+        EndDialog(IDCANCEL);
+}
+
+void CDialog::CloseModeless()
+{
+    if (destroyed_)
+        return;
+    if (QWidget* owner = parentWidget())
+        QCoreApplication::postEvent(owner, new DialogClosedEvent(closeCode_, this));
+    DestroyWindow();
+}
+
+void CDialog::OnCommand(int id, std::function<void()> handler)
+{
+    connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+            [handler = std::move(handler)] { RunGuarded(handler); });
+}
+
+void CDialog::RunGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionText(e));
+    }
+}
+
+BusyIndicator* CDialog::BusyOwner() const
+{
+    return dynamic_cast<BusyIndicator*>(parentWidget());
+}
+
+void CDialog::accept()
+{
+    RunGuarded([this] { OnOK(); });
+}
+
+void CDialog::reject()
+{
+    RunGuarded([this] { OnCancel(); });
+}
+
+void CDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    RunGuarded([this] { OnClose(); });
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // As in the class library: Enter on a push button presses it, anywhere
+    // else it sends IDOK unless the OK button is there and disabled.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    const QWidget* ok = GetDlgItem(IDOK);
+    if (ok && !ok->isEnabled())
+        return;
+    accept();
+}
+
+void CDialog::PrepareTemplate()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK))) {
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &CDialog::accept);
+    }
+    if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL)))
+        connect(cancel, &QAbstractButton::clicked, this, &CDialog::reject);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+// Dialog base in the class library's shape, so a dialog's file reads as the
+// steps of its behaviour.
+//
+// The pattern every dialog follows:
+//   - Its template is resources/dialogs/Template<N>.ui (N = the template
+//     number); every control is named after its control ID: "id1021",
+//     "idOK" (1), "idCancel" (2). Labels are buddies of their controls and
+//     the .ui's tab order follows the form. Texts in the template are
+//     placeholders; the real ones come from UI text keys at initialisation.
+//   - The dialog owns `Ui::Template<N> ui_` and calls ui_.setupUi(this) in
+//     its constructor; the base is told the close code it posts when it
+//     closes modeless (0: none).
+//   - OnInitDialog fills combos and lists, binds edit texts with BindText /
+//     BindNumber (in member order), sets texts (SetDlgItemTexts) and calls
+//     UpdateData(false). Buttons are wired with OnCommand(id, handler).
+//   - Modeless (from the main frame): dlg->Create(frame); dlg->show(). On
+//     IDCANCEL (button, Escape) or the close box it posts DialogClosedEvent
+//     with its close code to the owner and hides ("destroys") itself; the
+//     owner deletes it when the event arrives, never inside the handler.
+//   - Modal: CDlgX dlg; dlg.DoModal() returns the code given to EndDialog.
+//   - Enter sends IDOK (OnOK), Escape IDCANCEL (OnCancel), the close box
+//     OnClose (which by default is IDCANCEL).
+//   - Around server exchanges: ScopedBusy busy(BusyOwner()); the indicator
+//     ends on every path.
+
+#include "platform/ui/BusyIndicator.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `closeCode` is posted to the owner when the dialog closes modeless.
+    explicit CDialog(int closeCode = 0);
+    ~CDialog() override;
+
+    // Modeless: the dialog becomes a window owned by `owner` (which receives
+    // its DialogClosedEvent) and runs OnInitDialog; the caller shows it.
+    bool Create(QWidget* owner);
+    // Modal: runs OnInitDialog and the dialog until EndDialog; returns its code.
+    int DoModal();
+    void EndDialog(int result);
+    bool IsModalRun() const { return modalRun_; }
+
+    // The control with the given ID (objectName "id<ID>", "idOK", "idCancel").
+    QWidget* GetDlgItem(int id) const;
+    template <class T> T* Control(int id) const;
+    static QString ControlName(int id);
+
+    // Sets the text of a label, edit, button, group box or etched line.
+    void SetDlgItemText(int id, const QString& text);
+    QString GetDlgItemText(int id) const;
+    // Sets each control's text to the UI text of its key.
+    void SetDlgItemTexts(std::initializer_list<std::pair<int, const char*>> idAndKey);
+
+    // Exchanges the bound texts in binding order: true reads the controls
+    // into the members, false writes the members into the controls. A number
+    // that does not read stops the exchange there with a box and the focus
+    // on its control, and returns false.
+    bool UpdateData(bool saveAndValidate = true);
+
+    // Moves the dialog over the centre of its owner (or of the screen).
+    void CenterWindow();
+
+    // Hides the window and runs OnDestroy once; the object stays for its owner to delete.
+    void DestroyWindow();
+    bool IsWindowDestroyed() const { return destroyed_; }
+
+    int CloseCode() const { return closeCode_; }
+
+protected:
+    virtual bool OnInitDialog() { return true; }
+    // IDOK (button or Enter): reads the data and ends with IDOK.
+    virtual void OnOK();
+    // IDCANCEL (button or Escape): modeless with a close code, CloseModeless;
+    // otherwise ends with IDCANCEL.
+    virtual void OnCancel();
+    // The window's close box; by default the same as IDCANCEL.
+    virtual void OnClose() { OnCancel(); }
+    // After the window was destroyed (closed, or a modal run ended).
+    virtual void OnDestroy() {}
+
+    // Posts DialogClosedEvent with the close code to the owner and destroys the window.
+    void CloseModeless();
+
+    void BindText(int id, QString* value);
+    void BindNumber(int id, int* value);
+
+    // Runs `handler` when the button (or check box) with the ID is clicked.
+    // An exception that escapes a handler is shown in the error box.
+    void OnCommand(int id, std::function<void()> handler);
+
+    // Runs a handler with the same guard as OnCommand.
+    static void RunGuarded(const std::function<void()>& handler);
+
+    // The busy indicator of the owner, when the owner has one (the main frame).
+    BusyIndicator* BusyOwner() const;
+
+    // QDialog's entry points, routed to the class library's handlers.
+    void accept() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Binding {
+        int id;
+        QString* text;
+        int* number;
+    };
+
+    void PrepareTemplate();
+    [[noreturn]] void MissingControl(int id) const;
+
+    int closeCode_;
+    bool prepared_ = false;
+    bool modalRun_ = false;
+    bool destroyed_ = false;
+    std::vector<Binding> bindings_;
+};
+
+template <class T> T* CDialog::Control(int id) const
+{
+    T* control = qobject_cast<T*>(GetDlgItem(id));
+    if (!control)
+        MissingControl(id);
+    return control;
+}

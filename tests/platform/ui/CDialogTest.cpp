@@ -1,0 +1,240 @@
+#include "platform/ui/CDialog.h"
+#include "platform/ui/DialogClosedEvent.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the main frame: deletes a dialog when its close event arrives.
+class Owner : public QWidget, public BusyIndicator {
+public:
+    std::vector<int> closeCodes;
+    std::vector<int> busy;
+
+    void SetBusy(int state) override { busy.push_back(state); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != DialogClosedEvent::kType)
+            return QWidget::event(e);
+        auto* closed = static_cast<DialogClosedEvent*>(e);
+        closeCodes.push_back(closed->closeCode());
+        delete closed->dialog();
+        return true;
+    }
+};
+
+class SampleDialog : public CDialog {
+public:
+    SampleDialog() : CDialog(3025)
+    {
+        auto* form = new QFormLayout(this);
+        auto* group = new QGroupBox(this);
+        group->setObjectName("id1058");
+        form->addRow(group);
+        Add<QLineEdit>(form, 1021);
+        Add<QLineEdit>(form, 1009);
+        Add<QLineEdit>(form, 1138);
+        Add<QLabel>(form, 1060);
+        Add<QPushButton>(form, 1016);
+        Add<QPushButton>(form, IDOK);
+        Add<QPushButton>(form, IDCANCEL);
+    }
+
+    QString name = "kim";
+    int port = 3700;
+    QString host = "ta.example";
+    QString label = "label";
+    int closeBoxes = 0;
+    int destroyed = 0;
+
+protected:
+    bool OnInitDialog() override
+    {
+        BindText(1021, &name);
+        BindNumber(1009, &port);
+        BindText(1138, &host);
+        BindText(1060, &label);
+        OnCommand(1016, [] { throw std::runtime_error("refused by the server"); });
+        UpdateData(false);
+        return true;
+    }
+    void OnClose() override
+    {
+        ++closeBoxes;
+        CDialog::OnClose();
+    }
+    void OnDestroy() override { ++destroyed; }
+
+private:
+    template <class T> void Add(QFormLayout* form, int id)
+    {
+        auto* w = new T(this);
+        w->setObjectName(ControlName(id));
+        form->addRow(w);
+    }
+};
+
+QLineEdit* Edit(CDialog& dlg, int id)
+{
+    return dlg.Control<QLineEdit>(id);
+}
+
+} // namespace
+
+TEST(CDialog, FindsControlsByTheirIdsAndSetsTheirTexts)
+{
+    SampleDialog dlg;
+    dlg.Create(nullptr);
+    EXPECT_EQ(dlg.GetDlgItem(IDOK)->objectName(), "idOK");
+    EXPECT_EQ(dlg.GetDlgItem(IDCANCEL)->objectName(), "idCancel");
+    EXPECT_EQ(dlg.GetDlgItem(1021)->objectName(), "id1021");
+    EXPECT_EQ(dlg.GetDlgItem(4711), nullptr);
+
+    dlg.SetDlgItemText(1058, "Server"); // group box: its title
+    dlg.SetDlgItemText(IDOK, "Apply");  // button
+    EXPECT_EQ(dlg.Control<QGroupBox>(1058)->title(), "Server");
+    EXPECT_EQ(dlg.GetDlgItemText(IDOK), "Apply");
+    dlg.SetDlgItemTexts({{1060, "IDS_S_APP_WINDOW_TITLE"}});
+    EXPECT_EQ(dlg.Control<QLabel>(1060)->text(), "Tessara Work");
+}
+
+TEST(CDialog, UpdateDataExchangesInBindingOrderAndStopsAtABadNumber)
+{
+    ScriptedMessageBox boxes;
+    SampleDialog dlg;
+    dlg.Create(nullptr);
+    EXPECT_EQ(Edit(dlg, 1021)->text(), "kim");
+    EXPECT_EQ(Edit(dlg, 1009)->text(), "3700");
+
+    Edit(dlg, 1021)->setText("lee");
+    Edit(dlg, 1009)->setText(" 80 ");
+    Edit(dlg, 1138)->setText("other.example");
+    EXPECT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.name, "lee");
+    EXPECT_EQ(dlg.port, 80);
+    EXPECT_EQ(dlg.host, "other.example");
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    dlg.show();
+    for (const char* bad : {"", "12a", "99999999999"}) {
+        Edit(dlg, 1021)->setText("park");
+        Edit(dlg, 1009)->setText(bad);
+        Edit(dlg, 1138)->setText("not read");
+        EXPECT_FALSE(dlg.UpdateData(true)) << bad;
+        EXPECT_EQ(dlg.name, "park");          // read before the bad number
+        EXPECT_EQ(dlg.port, 80);              // kept
+        EXPECT_EQ(dlg.host, "other.example"); // not reached
+        EXPECT_EQ(dlg.focusWidget(), dlg.GetDlgItem(1009));
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(boxes.Boxes()[0].text.isEmpty());
+}
+
+TEST(CDialog, ModelessClosePostsItsCodeToTheOwnerWhichDeletesIt)
+{
+    struct Road {
+        const char* name;
+        std::function<void(SampleDialog&)> close;
+        int closeBoxes;
+    };
+    const std::vector<Road> roads = {
+        {"cancel button", [](SampleDialog& d) { d.Control<QPushButton>(IDCANCEL)->click(); }, 0},
+        {"escape", [](SampleDialog& d) { QTest::keyClick(d.GetDlgItem(1021), Qt::Key_Escape); }, 0},
+        {"close box", [](SampleDialog& d) { d.close(); }, 1},
+    };
+    for (const Road& road : roads) {
+        Owner owner;
+        QPointer<SampleDialog> dlg = new SampleDialog;
+        ASSERT_TRUE(dlg->Create(&owner));
+        dlg->show();
+        road.close(*dlg);
+        ASSERT_TRUE(dlg) << road.name << ": deleted inside its own handler";
+        EXPECT_FALSE(dlg->isVisible()) << road.name;
+        EXPECT_EQ(dlg->closeBoxes, road.closeBoxes) << road.name;
+        EXPECT_EQ(dlg->destroyed, 1) << road.name;
+        dlg->close(); // a second close posts nothing more
+        QCoreApplication::sendPostedEvents(&owner);
+        EXPECT_TRUE(dlg.isNull()) << road.name;
+        EXPECT_EQ(owner.closeCodes, std::vector<int>{3025}) << road.name;
+    }
+}
+
+TEST(CDialog, ModalRunEndsWithTheCodeOfEndDialog)
+{
+    ScriptedMessageBox boxes;
+    {
+        SampleDialog dlg;
+        QTimer::singleShot(0, [&] {
+            Edit(dlg, 1021)->setText("choi");
+            QTest::keyClick(dlg.GetDlgItem(1021), Qt::Key_Return); // Enter on an edit: IDOK
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.name, "choi");
+        EXPECT_EQ(dlg.destroyed, 1);
+    }
+    {
+        SampleDialog dlg;
+        QTimer::singleShot(0, [&] { dlg.close(); });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL); // the close box defaults to IDCANCEL
+        EXPECT_EQ(dlg.closeBoxes, 1);
+    }
+    {
+        // OK with a bad number stays open; Enter on a button presses that button.
+        SampleDialog dlg;
+        QTimer::singleShot(0, [&] {
+            Edit(dlg, 1009)->setText("x");
+            dlg.Control<QPushButton>(IDOK)->click();
+            EXPECT_TRUE(dlg.isVisible());
+            dlg.Control<QPushButton>(IDOK)->setEnabled(false);
+            QTest::keyClick(dlg.GetDlgItem(1021), Qt::Key_Return); // OK disabled: nothing
+            EXPECT_TRUE(dlg.isVisible());
+            dlg.GetDlgItem(IDCANCEL)->setFocus();
+            QTest::keyClick(dlg.GetDlgItem(IDCANCEL), Qt::Key_Return);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(boxes.Boxes().size(), 1u); // the one bad number
+    }
+}
+
+TEST(CDialog, HandlerExceptionShowsTheErrorBoxAndKeepsTheDialog)
+{
+    ScriptedMessageBox boxes;
+    Owner owner;
+    SampleDialog dlg;
+    dlg.Create(&owner);
+    dlg.show();
+    dlg.Control<QPushButton>(1016)->click();
+    ASSERT_EQ(boxes.Texts(), std::vector<QString>{"refused by the server"});
+    EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(ScopedBusy, StopsOnEveryWayOut)
+{
+    Owner owner;
+    try {
+        ScopedBusy busy(&owner);
+        throw std::runtime_error("lost");
+    } catch (const std::exception&) {
+    }
+    {
+        ScopedBusy busy(&owner);
+        busy.Stop();
+    }
+    ScopedBusy none(nullptr);
+    EXPECT_EQ(owner.busy, (std::vector<int>{1, 100, 1, 100}));
+}
