@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/records/TextField.h"
+
+#include <cstdint>
+
+namespace kov_protocol {
+
+// The first 404 bytes that workResult, workResultUowt and wkUserSchedule
+// share: one user's day with its punches, work code, schedule stamps
+// (YYYYMMDDhhmmss), remark and terminals.
+struct DayRecordHead {
+    static constexpr std::size_t kHeadSize = 404;
+
+    TextField<9> day; // YYYYMMDD
+    std::int32_t user_number = 0;
+    TextField<15> check_in;
+    TextField<15> check_out;
+    TextField<9> work_code;
+    TextField<15> work_start;
+    TextField<15> work_end;
+    TextField<15> in_from;
+    TextField<15> in_to;
+    TextField<15> out_from;
+    TextField<15> out_to;
+    TextField<129> remark;
+    TextField<65> in_terminal;
+    TextField<65> out_terminal;
+
+    void DecodeHead(wire::ByteReader& r);
+    void EncodeHead(wire::ByteWriter& w) const;
+};
+
+} // namespace kov_protocol
