@@ -12,7 +12,7 @@ namespace kov_protocol {
 
 // A record type of the wire: a fixed size and field-by-field coding.
 template <class T>
-concept WireRecord = requires(const T& rec, wire::ByteReader& r, wire::ByteWriter& w)
+concept CodedRecord = requires(const T& rec, wire::ByteReader& r, wire::ByteWriter& w)
 {
     {
         T::kSize
@@ -24,7 +24,7 @@ concept WireRecord = requires(const T& rec, wire::ByteReader& r, wire::ByteWrite
 };
 
 // Appends the record's kSize bytes.
-template <WireRecord T> void AppendRecord(std::vector<std::uint8_t>& out, const T& rec)
+template <CodedRecord T> void AppendRecord(std::vector<std::uint8_t>& out, const T& rec)
 {
     wire::ByteWriter w(out);
     const std::size_t before = w.Size();
@@ -34,7 +34,7 @@ template <WireRecord T> void AppendRecord(std::vector<std::uint8_t>& out, const 
                                     " bytes instead of " + std::to_string(T::kSize));
 }
 
-template <WireRecord T> std::vector<std::uint8_t> EncodeRecord(const T& rec)
+template <CodedRecord T> std::vector<std::uint8_t> EncodeRecord(const T& rec)
 {
     std::vector<std::uint8_t> out;
     out.reserve(T::kSize);
@@ -43,7 +43,7 @@ template <WireRecord T> std::vector<std::uint8_t> EncodeRecord(const T& rec)
 }
 
 // Decodes a record from exactly kSize bytes; any other length is refused.
-template <WireRecord T> T DecodeRecord(std::span<const std::uint8_t> bytes)
+template <CodedRecord T> T DecodeRecord(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() != T::kSize)
         throw wire::WireFormatError(std::to_string(bytes.size()) + " bytes are no record of " +
