@@ -1,4 +1,4 @@
-#include "app/PlaceholderWindow.h"
+#include "app/CMainFrame.h"
 #include "platform/ui/QtMessageBoxService.h"
 #include "protocol/ClientSession.h"
 #include "text/UiText.h"
@@ -22,9 +22,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    PlaceholderWindow window;
-    window.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        CMainFrame frame;
+        frame.showMaximized();
+        rc = app.exec();
+    }
     InstallMessageBoxService(nullptr);
     return rc;
 }

@@ -1,0 +1,85 @@
+#include "app/CTessaraWorkApp.h"
+
+#include "app/CDlgLoginAdmin.h"
+#include "app/CMainFrame.h"
+#include "platform/os/ProcessList.h"
+#include "platform/ui/MessageBoxService.h"
+#include "protocol/ClientSession.h"
+#include "text/UiText.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+CTessaraWorkApp* g_app = nullptr;
+}
+
+CTessaraWorkApp::CTessaraWorkApp()
+{
+    g_app = this;
+}
+
+CTessaraWorkApp::~CTessaraWorkApp()
+{
+    try {
+        frame_.reset();
+        administratorId.reset();
+        if (imageLibrary_)
+            FreeImage_DeInitialise();
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionText(e));
+    }
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CTessaraWorkApp* CTessaraWorkApp::Instance()
+{
+    return g_app;
+}
+
+int GetAdminAuthority()
+{
+    return g_app ? g_app->AdminAuthority : -1;
+}
+
+bool CTessaraWorkApp::InitInstance()
+{
+    try {
+        if (!RunStartSteps())
+            return false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionText(e));
+        return false;
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("TessaraWorker"));
+    frame_ = std::make_unique<CMainFrame>();
+    frame_->showMaximized();
+    return true;
+}
+
+bool CTessaraWorkApp::RunStartSteps()
+{
+    FreeImage_Initialise(FALSE);
+    imageLibrary_ = true;
+
+    if (platform::IsOtherProcessRunning(QString::fromLatin1(kInstanceName))) {
+        ShowMessageBox(QStringLiteral("The TessaraWork program is already running."),
+                       QStringLiteral("TessaraWork"), MessageIcon::Error);
+        return false;
+    }
+
+    // config.conf is looked up in the current folder only.
+    CreateClientSession(
+        QFile::encodeName(QDir::current().filePath(QStringLiteral("config.conf"))).toStdString());
+
+    CDlgLoginAdmin login;
+    if (login.DoModal() != IDOK || !login.IsLoggedIn())
+        return false;
+    administratorId = std::make_unique<QString>(login.GetLoginId());
+    AdminAuthority = login.Authority();
+    return true;
+}
