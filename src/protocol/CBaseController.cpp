@@ -1,0 +1,144 @@
+#include "protocol/CBaseController.h"
+
+#include "platform/net/TcpClientStream.h"
+#include "protocol/AuthenticatedBody.h"
+#include "protocol/ClientSession.h"
+#include "protocol/MessageFrame.h"
+#include "protocol/ProtocolErrors.h"
+#include "protocol/TransportErrorText.h"
+#include "text/UiText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// An answer body longer than this carries an authenticated body to check.
+constexpr std::uint32_t kBareAnswerLength = 33;
+
+struct Answer {
+    std::uint32_t code = 0;
+    MessageFramePtr frame;
+};
+
+// Steps 1 to 4 of the road: build, connect, send, read; the stream is closed on every path.
+Answer Transact(const RequestSpec& spec, std::span<const std::uint8_t> payload, const SessionKey& key)
+{
+    const ClientSession* session = GetClientSession();
+    if (!session)
+        throw zanfel::InvalidHeader();
+
+    AuthenticatedBody body;
+    body.SetPayload(payload.data(), payload.size());
+    body.ComputeBodyMac(session->GetLoginId(), ClientSession::CurrentTimestampText(), key.Bytes().data(),
+                        key.Bytes().size());
+    body.BuildAuthenticatedBody();
+    const MessageFrame request(spec.command, body.Serialized());
+
+    const std::string host =
+        session->GetServerChk() == 1 ? session->GetServerDomain() : session->GetServerIp();
+    platform::TcpClientStream stream(host, session->GetServerPort());
+    if (spec.waitsForServer)
+        stream.SetAnswerTimeout(std::nullopt);
+    stream.Open();
+    WriteMessageFrame(stream, request);
+    Answer answer;
+    answer.frame = ReadMessageFrame(stream);
+    answer.code = answer.frame->GetCode();
+    return answer;
+}
+
+const char* FailureKey(const RequestSpec& spec, std::uint32_t code)
+{
+    if (code == ResultCode::kNotFound && spec.notFoundKey)
+        return spec.notFoundKey;
+    if (code == ResultCode::kDuplicateKey && spec.duplicateKey)
+        return spec.duplicateKey;
+    return spec.failureKey;
+}
+
+} // namespace
+
+void CBaseController::ShowResultCodeMessage(std::uint32_t code)
+{
+    switch (code) {
+    case ResultCode::kAuthenticationFailed:
+        ShowErrorBox(LoadUiText("IDS_FAIL_AUTHENTICATION"));
+        break;
+    case ResultCode::kLogInAgain:
+        ShowErrorBox(LoadUiText("IDS_S_RETRY_LOGIN"));
+        break;
+    case ResultCode::kTimestampRejected:
+        ShowErrorBox(LoadUiText("IDS_S_INVALID_TIMESTAMP"));
+        break;
+    default:
+        break;
+    }
+}
+
+bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                               PayloadRule rule, std::vector<std::uint8_t>& answer)
+{
+    if ((rule.kind == PayloadRule::Exactly || rule.kind == PayloadRule::Multiple) && rule.size == 0)
+        throw std::invalid_argument("a record size of 0 bytes");
+
+    const SessionKey key = GetClientSession() ? GetClientSession()->GetSessionKey() : SessionKey();
+    Answer reply;
+    try {
+        reply = Transact(spec, payload, key);
+        if (rule.kind != PayloadRule::Unchecked && reply.code == ResultCode::kSuccess &&
+            reply.frame->GetLength() > kBareAnswerLength) {
+            const AnswerView view(reply.frame->Body(), reply.frame->GetLength());
+            if (!view.VerifyBodyMac(key.Bytes().data(), key.Bytes().size()))
+                throw zanfel::InvalidHMAC();
+            view.CheckTimestamp(spec.timestampWindow);
+            const std::size_t length = view.GetPayloadLength();
+            if ((rule.kind == PayloadRule::Exactly && length != rule.size) ||
+                (rule.kind == PayloadRule::Multiple && length % rule.size != 0))
+                throw zanfel::InvalidBody();
+            answer.assign(view.GetPayload(), view.GetPayload() + length);
+        }
+    } catch (const platform::StreamError& e) {
+        throw std::runtime_error(TransportErrorText(e));
+    } catch (const zanfel::kov_exception& e) {
+        throw std::logic_error(e.what());
+    }
+
+    if (rule.kind == PayloadRule::Unchecked)
+        return reply.code == ResultCode::kSuccess;
+    if (spec.resultCodeBoxes)
+        ShowResultCodeMessage(reply.code);
+    if (reply.code == ResultCode::kSuccess)
+        return true;
+
+    if (std::find(spec.silentCodes.begin(), spec.silentCodes.end(), reply.code) != spec.silentCodes.end())
+        return false;
+    const char* failureKey = FailureKey(spec, reply.code);
+    if (spec.road == FailureRoad::Throw)
+        throw std::runtime_error(failureKey ? LoadUiTextNarrow(failureKey) : std::string());
+    if (failureKey)
+        ShowErrorBox(LoadUiText(failureKey));
+    return false;
+}
+
+bool CBaseController::RequestNoPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload)
+{
+    std::vector<std::uint8_t> ignored;
+    return Exchange(spec, payload, {PayloadRule::Any, 0}, ignored);
+}
+
+bool CBaseController::RequestPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                                     std::vector<std::uint8_t>& answer)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!Exchange(spec, payload, {PayloadRule::Any, 0}, bytes))
+        return false;
+    answer = std::move(bytes);
+    return true;
+}
+
+bool CBaseController::RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload)
+{
+    std::vector<std::uint8_t> ignored;
+    return Exchange(spec, payload, {PayloadRule::Unchecked, 0}, ignored);
+}
