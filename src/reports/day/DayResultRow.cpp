@@ -1,0 +1,6 @@
+#include "reports/day/DayResultRow.h"
+
+void DayResultRow::Clear()
+{
+    *this = DayResultRow();
+}

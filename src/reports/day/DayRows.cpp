@@ -1,0 +1,756 @@
+#include "reports/day/DayRows.h"
+
+#include "reports/day/TimeArithmetic.h"
+#include "text/TextConversion.h"
+#include "text/UiText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using kov_protocol::workResultUowt;
+
+// What the result text of a row says, so that later steps test the state
+// and not a UI text that might coincide with another.
+enum class DayResult {
+    None,
+    Normal,
+    AttendEarly,
+    AttendNoRecord,
+    LateLeave,
+    LateEarly,
+    LateNoRecord,
+    NoRecordLeave,
+    NoRecordEarly,
+    Absence,
+    Holiday,
+    Vacation,
+    BusinessTrip,
+};
+
+QString ResultText(DayResult r, const DayRowTexts& t)
+{
+    switch (r) {
+    case DayResult::None:
+        return {};
+    case DayResult::Normal:
+        return t.normal;
+    case DayResult::AttendEarly:
+        return t.attend + t.commaEarly;
+    case DayResult::AttendNoRecord:
+        return t.attend + t.commaNoRecord;
+    case DayResult::LateLeave:
+        return t.late + t.commaLeave;
+    case DayResult::LateEarly:
+        return t.late + t.commaEarly;
+    case DayResult::LateNoRecord:
+        return t.late + t.commaNoRecord;
+    case DayResult::NoRecordLeave:
+        return t.noRecord + t.commaLeave;
+    case DayResult::NoRecordEarly:
+        return t.noRecord + t.commaEarly;
+    case DayResult::Absence:
+        return t.absence;
+    case DayResult::Holiday:
+        return t.holiday;
+    case DayResult::Vacation:
+        return t.vacation;
+    case DayResult::BusinessTrip:
+        return t.businessTrip;
+    }
+    return {};
+}
+
+const QString& NoTime()
+{
+    static const QString text = NoTimeText();
+    return text;
+}
+
+bool Absent(const QString& t)
+{
+    return t == NoTime();
+}
+
+// Duration limits that mean "not used".
+const QString& Zero4()
+{
+    static const QString text = QStringLiteral("0000");
+    return text;
+}
+const QString& NoOvertimeDeduction()
+{
+    static const QString text = QStringLiteral("000-00");
+    return text;
+}
+
+// a < b as texts, code unit by code unit.
+bool Earlier(const QString& a, const QString& b)
+{
+    return QStringView(a).compare(QStringView(b)) < 0;
+}
+
+bool Inside(const QString& stamp, const QString& from, const QString& to)
+{
+    return !Earlier(stamp, from) && !Earlier(to, stamp);
+}
+
+QString Diff(const QString& a, const QString& b)
+{
+    return AddTimeTexts(kStampForm, a, b, kTimeDifference);
+}
+
+// "%.02s:%.02s" of a stamp's hour and minute.
+QString ClockOfStamp(const QString& stamp)
+{
+    return TextChars(stamp, 9, 2).toString() + QLatin1Char(':') + TextChars(stamp, 11, 2).toString();
+}
+
+// "%02s" of at most two characters: blanks on the left of a shorter text.
+QString PadTwo(QStringView s)
+{
+    return QString(2 - std::min<qsizetype>(2, s.size()), QLatin1Char(' ')) + s.toString();
+}
+
+// "%02s:%02s" of a maximum's first two and last two characters.
+QString CapText(const QString& maximum)
+{
+    const QStringView m(maximum);
+    return PadTwo(TextChars(m, 1, 2)) + QLatin1Char(':') + PadTwo(m.size() > 2 ? m.last(2) : m);
+}
+
+// A difference held to a code's minimum, maximum and deduction: below the
+// minimum, at or below the deduction, or "00:00" in the end it is no value.
+QString Limited(QString x, const QString& minimum, const QString& maximum, const QString& deduction,
+                const QString& noDeduction)
+{
+    if (IsNoTime(x))
+        return NoTime();
+    if (TimeTextToMinutes(minimum) > TimeTextToMinutes(x))
+        return NoTime();
+    if (TimeTextToMinutes(maximum) <= TimeTextToMinutes(x))
+        x = CapText(maximum);
+    if (deduction != noDeduction) {
+        if (TimeTextToMinutes(deduction) >= TimeTextToMinutes(x))
+            return NoTime();
+        x = AddTimeTexts(kDurationForm, x, deduction, kTimeDifference);
+    }
+    if (x == QLatin1String("00:00"))
+        return NoTime();
+    return x;
+}
+
+bool Unused(const QString& minimum, const QString& maximum)
+{
+    return minimum == Zero4() && maximum == Zero4();
+}
+
+// trunc(minutes x factor), held in range for any factor the server sends.
+long long Weighted(long long minutes, double factor)
+{
+    const double v = std::trunc(static_cast<double>(minutes) * factor);
+    if (!std::isfinite(v))
+        return 0;
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<int>::max());
+    return static_cast<long long>(std::clamp(v, -kLimit, kLimit));
+}
+
+// The night split of an extension after the scheduled end.
+void SplitNight(DayResultRow& row, const UnitsOfWorkingTime& rules)
+{
+    const int e = ReadNumber(TextChars(row.workEnd, 9, 2)) * 60 + ReadNumber(TextChars(row.workEnd, 11, 2));
+    const long long x = static_cast<long long>(e) + ClockMinutes(row.extension);
+    long long ns = rules.TimeGroupMinutes(2);
+    long long ne = rules.TimeGroupMinutes(3);
+    if (ns == ne)
+        return;
+    if (e > ns) {
+        ns += 1440;
+        ne += 1440;
+    } else if (ns > ne) {
+        ne += 1440;
+    }
+    if (x <= ns)
+        return;
+    if (x > ne) {
+        row.extension = MinutesToClockText((ns - e) + (x - ne));
+        row.night = MinutesToClockText(ne - ns);
+    } else {
+        row.extension = MinutesToClockText(ns - e);
+        row.night = MinutesToClockText(x - ns);
+    }
+}
+
+// The holiday (apply mode 2) and business-trip overtime: the time between
+// the two punches, held to the code's overtime limits.
+QString TripOvertime(const DayResultRow& row, const WorkCodeValues& code)
+{
+    if (row.checkIn.isEmpty() || row.checkOut.isEmpty())
+        return NoTime();
+    return Limited(Diff(row.checkOut, row.checkIn), code.overtimeMin, code.overtimeMax,
+                   code.overtimeDeduction, NoOvertimeDeduction());
+}
+
+QString ClockOrNoTime(const QString& stamp)
+{
+    return stamp.isEmpty() ? NoTime() : ClockOfStamp(stamp);
+}
+
+int CheckInState(const DayResultRow& row, const DayRowOptions& options)
+{
+    if (row.checkIn.isEmpty())
+        return options.option1 == 1 ? 2 : 0;
+    if (!Inside(row.checkIn, row.inFrom, row.inTo))
+        return 0;
+    if (!Earlier(row.workStart, row.checkIn))
+        return 2;
+    return Absent(row.late) ? 2 : 1;
+}
+
+int CheckOutState(const DayResultRow& row, const DayRowOptions& options)
+{
+    if (row.checkOut.isEmpty())
+        return options.option2 == 1 ? 2 : 0;
+    if (!Inside(row.checkOut, row.outFrom, row.outTo))
+        return 0;
+    const int m = Absent(row.earlyLeave) ? 0 : ClockMinutes(row.earlyLeave);
+    return Earlier(row.checkOut, row.workEnd) && m != 0 ? 1 : 2;
+}
+
+DayResult StateResult(int in, int out, TimeCodeKind kind)
+{
+    static constexpr DayResult kTable[3][3] = {
+        // check-out state 0, 1, 2; the 0/0 cell depends on the kind
+        {DayResult::Absence, DayResult::NoRecordEarly, DayResult::NoRecordLeave},
+        {DayResult::LateNoRecord, DayResult::LateEarly, DayResult::LateLeave},
+        {DayResult::AttendNoRecord, DayResult::AttendEarly, DayResult::Normal},
+    };
+    if (in == 0 && out == 0)
+        return kind == TimeCodeKind::Holiday ? DayResult::Holiday : DayResult::Absence;
+    return kTable[in][out];
+}
+
+TimeCodeKind KindOfText(const QString& kind)
+{
+    for (TimeCodeKind k :
+         {TimeCodeKind::Work, TimeCodeKind::Holiday, TimeCodeKind::Vacation, TimeCodeKind::BusinessTrip})
+        if (kind == QLatin1String(TimeCodeKindText(k)))
+            return k;
+    return TimeCodeKind::Other;
+}
+
+} // namespace
+
+DayRowOptions OptionsFromEnvironment(const EnvironmentList& environment, DayRowOptions previous)
+{
+    for (const auto& e : environment) {
+        if (!e)
+            continue;
+        previous.option1 = e->option1;
+        previous.option2 = e->option2;
+    }
+    return previous;
+}
+
+DayRowReferences::DayRowReferences(const UserList& users, const DepartmentList& departments,
+                                   const TimeCodeList& codes)
+{
+    for (const auto& d : departments)
+        if (d)
+            departments_[d->dept_code.str()] = ToWide(d->dept_name.view());
+    for (const auto& u : users) {
+        if (!u)
+            continue;
+        UserValues v;
+        v.name = ToWide(u->name.view());
+        v.deptCode = ToWide(u->dept_code.view());
+        v.deptName = DeptNameByCode(u->dept_code.view());
+        v.idNumber = ToWide(u->pin.view());
+        v.columns = {ToWide(u->column_1.view()), ToWide(u->column_2.view()), ToWide(u->column_3.view())};
+        users_[u->user_number] = std::move(v);
+    }
+    for (const auto& c : codes) {
+        if (!c)
+            continue;
+        WorkCodeValues v;
+        v.name = ToWide(c->name.view());
+        v.kindText = ToWide(c->kind.view());
+        v.kind = TimeCodeKindOf(c->kind.view());
+        v.earlyMin = ToWide(c->early_min.view());
+        v.earlyMax = ToWide(c->early_max.view());
+        v.earlyDeduction = ToWide(c->early_deduction.view());
+        v.extensionMin = ToWide(c->extension_min.view());
+        v.extensionMax = ToWide(c->extension_max.view());
+        v.extensionDeduction = ToWide(c->extension_deduction.view());
+        v.overtimeMin = ToWide(c->overtime_min.view());
+        v.overtimeMax = ToWide(c->overtime_max.view());
+        v.overtimeDeduction = ToWide(c->overtime_deduction.view());
+        v.applyMode = c->apply_mode;
+        codes_[c->code.str()] = std::move(v);
+    }
+}
+
+const UserValues* DayRowReferences::User(std::int32_t userNumber) const
+{
+    const auto it = users_.find(userNumber);
+    return it == users_.end() ? nullptr : &it->second;
+}
+
+QString DayRowReferences::UserNameById(std::int32_t userNumber) const
+{
+    const UserValues* u = User(userNumber);
+    return u ? u->name : QString();
+}
+
+QString DayRowReferences::UserDeptCodeById(std::int32_t userNumber) const
+{
+    const UserValues* u = User(userNumber);
+    return u ? u->deptCode : QString();
+}
+
+QString DayRowReferences::DeptNameByCode(std::string_view code) const
+{
+    const auto it = departments_.find(std::string(code));
+    return it == departments_.end() ? QString() : it->second;
+}
+
+const WorkCodeValues& DayRowReferences::WorkCodeTimes(std::string_view code) const
+{
+    const auto it = codes_.find(std::string(code));
+    return it == codes_.end() ? unknown_ : it->second;
+}
+
+DayRowTexts DayRowTexts::Load()
+{
+    DayRowTexts t;
+    t.normal = LoadUiText("IDS_S_NORMAL");
+    t.attend = LoadUiText("IDS_S_ATTEND");
+    t.commaEarly = LoadUiText("IDS_S_COMMA_EARLY");
+    t.commaNoRecord = LoadUiText("IDS_S_COMMA_NO_RECODE");
+    t.late = LoadUiText("IDS_S_LATE");
+    t.commaLeave = LoadUiText("IDS_S_COMMA_LEAVE");
+    t.noRecord = LoadUiText("IDS_S_NO_RECODE");
+    t.absence = LoadUiText("IDS_S_ABSENCE");
+    t.holiday = LoadUiText("IDS_S_HOLIDAY");
+    t.vacation = LoadUiText("IDS_S_VACATION");
+    t.businessTrip = LoadUiText("IDS_S_BUSINESS_TRIP");
+    t.workTime = LoadUiText("IDS_S_WORK_TIME1");
+    t.workOvertime = LoadUiText("IDS_S_WORK_EXTENSION_TIME1");
+    t.workedHolidays = LoadUiText("IDS_S_WORK_HOL_TIME");
+    t.holidayWorkTime = LoadUiText("IDS_S_WORK_HOLIDAY_TIME");
+    t.holidayOvertime = LoadUiText("IDS_S_WORK_EXTENSION_HOL_TIME");
+    t.nightWorkTime = LoadUiText("IDS_S_NIGHT_WORK_TIME");
+    return t;
+}
+
+void CopyRules(const workResultUowt& result, UnitsOfWorkingTime& rules)
+{
+    rules.rule = result.rule;
+    rules.code.assign(result.rule_code.view());
+    rules.name.assign(result.rule_name.view());
+    rules.early_time_number = result.early_time_number;
+    rules.extension_time_number = result.extension_time_number;
+    rules.night_work_time_number = result.night_work_time_number;
+    rules.basic_time_number = result.basic_time_number;
+    rules.lunch_night_times.assign(result.lunch_night_times.view());
+    rules.late_calculation = result.late_calculation;
+    rules.early_calculation = result.early_calculation;
+    rules.basis = result.basis;
+}
+
+QString FormatDateText(QStringView day)
+{
+    return TextChars(day, 1, 4).toString() + QLatin1Char('-') + TextChars(day, 5, 2).toString() +
+           QLatin1Char('-') + TextChars(day, 7, 2).toString();
+}
+
+void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRowOptions& options)
+{
+    r.realWork.clear();
+    r.overtimeCopy.clear();
+    if (r.workStart.isEmpty() || r.workEnd.isEmpty())
+        return;
+    const auto start = StampSeconds(r.workStart);
+    const auto end = StampSeconds(r.workEnd);
+    if (!start || !end)
+        return;
+    const long long s = (*end - *start) / 60;
+
+    const long long ot = ClockMinutes(r.overtime);
+    const long long ew = ClockMinutes(r.earlyWork);
+    const long long ex = ClockMinutes(r.extension);
+    const long long nt = ClockMinutes(r.night);
+    const long long extras = Weighted(ex, u.extension_time_number) + Weighted(nt, u.night_work_time_number) +
+                             Weighted(ew, u.early_time_number);
+    r.overtimeCopy = ot < 0 ? QString() : MinutesToClockText(ot);
+
+    const bool attendCounts = !Absent(r.attend) || options.option1 == 1;
+    const bool leaveCounts = !Absent(r.leave) || options.option2 == 1;
+    long long basic = attendCounts && leaveCounts ? s : 0;
+    if (u.late_calculation == 1)
+        basic -= ClockMinutes(r.late);
+    if (u.early_calculation == 1)
+        basic -= ClockMinutes(r.earlyLeave);
+
+    const long long a = TimeTextToMinutes(r.attend);
+    long long l = TimeTextToMinutes(r.leave);
+    // The check-out's date after the check-in's: the leave lies on the next day.
+    if (!r.checkIn.isEmpty() && !r.checkOut.isEmpty() &&
+        TextChars(r.checkOut, 1, 8).compare(TextChars(r.checkIn, 1, 8)) > 0)
+        l += 1440;
+
+    const long long ls = u.TimeGroupMinutes(0);
+    long long le = u.TimeGroupMinutes(1);
+    if (le < ls)
+        le += 1440;
+    const long long lunch = le - ls;
+    if (a < ls && ls != le && le < l)
+        basic -= lunch;
+
+    if (!Absent(r.earlyLeave) && u.early_calculation == 1 && l < le) {
+        const long long shortened = ClockMinutes(r.earlyLeave) - lunch;
+        r.earlyLeave = shortened > 0 ? MinutesToClockText(shortened) : NoTime();
+    }
+
+    if (basic < 0)
+        basic = 0;
+    r.realWork = RoundToTenMinutes(MinutesToClockText(basic), u, RoundingCategory::BasicWork);
+    const long long b = ClockMinutes(r.realWork);
+
+    const long long total = b + ot;
+    if (total <= 0) {
+        r.realWork = NoTime();
+        r.weightedWork = NoTime();
+        return;
+    }
+    const long long weighted = KindOfText(r.kind) == TimeCodeKind::Work
+                                   ? Weighted(b, u.basic_time_number) + extras
+                                   : Weighted(total, u.basic_time_number);
+    r.realWork = MinutesToClockText(total);
+    r.weightedWork = MinutesToClockText(weighted);
+}
+
+void BuildDayRow(const workResultUowt& result, const DayRowContext& context, UnitsOfWorkingTime& rules,
+                 DayResultRow& row)
+{
+    row.Clear();
+    CopyRules(result, rules);
+    const DayRowOptions& options = context.options;
+
+    // 1. Identity, code values, stamps.
+    row.userNumber = result.user_number;
+    row.day = FormatDateText(ToWide(result.day.view()));
+    if (const UserValues* user = context.references.User(result.user_number)) {
+        row.userName = user->name;
+        row.deptCode = user->deptCode;
+        row.deptName = user->deptName;
+    }
+    row.workCode = ToWide(result.work_code.view());
+    const WorkCodeValues& code = context.references.WorkCodeTimes(result.work_code.view());
+    row.workName = code.name;
+    row.kind = code.kindText;
+    row.checkIn = ToWide(result.check_in.view());
+    row.checkOut = ToWide(result.check_out.view());
+    row.workStart = ToWide(result.work_start.view());
+    row.workEnd = ToWide(result.work_end.view());
+    row.inFrom = ToWide(result.in_from.view());
+    row.inTo = ToWide(result.in_to.view());
+    row.outFrom = ToWide(result.out_from.view());
+    row.outTo = ToWide(result.out_to.view());
+    row.allowance = ToWide(result.extra.view());
+
+    const bool holidayMode2 =
+        code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply2;
+
+    // 2. Check-in allowance: a check-in at most that many minutes after the start counts as the start.
+    if (!row.checkIn.isEmpty()) {
+        if (!holidayMode2) {
+            const QString d = Diff(row.checkIn, row.workStart);
+            const int m = TimeTextToMinutes(d);
+            if (!IsNoTime(d) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2)))
+                row.checkIn = row.workStart;
+        }
+    } else if (options.option1 == 1 && code.kind == TimeCodeKind::Work) {
+        row.checkIn = row.workStart;
+    }
+
+    // 3. Check-out allowance.
+    if (!row.checkOut.isEmpty()) {
+        if (!holidayMode2) {
+            const QString d = Diff(row.workEnd, row.checkOut);
+            const int m = TimeTextToMinutes(d);
+            const QStringView allowance(row.allowance);
+            if (!IsNoTime(d) && m > 0 &&
+                m <= ReadNumber(allowance.size() > 2 ? allowance.last(2) : allowance))
+                row.checkOut = row.workEnd;
+        }
+    } else if (options.option2 == 1 && code.kind == TimeCodeKind::Work) {
+        row.checkOut = row.workEnd;
+    }
+
+    // 4. Late.
+    row.late = NoTime();
+    if (Earlier(row.workStart, row.checkIn) && rules.late_calculation == 1) {
+        row.late = RoundToTenMinutes(Diff(row.checkIn, row.workStart), rules, RoundingCategory::Late);
+        if (row.late == QLatin1String("00:00"))
+            row.late = NoTime();
+    }
+
+    // 5. Attend.
+    const bool inInside = !row.checkIn.isEmpty() && Inside(row.checkIn, row.inFrom, row.inTo);
+    if (row.checkIn.isEmpty()) {
+        row.attend = row.late = row.earlyLeave = row.earlyWork = row.extension = row.overtime = row.night =
+            NoTime();
+    } else if (inInside) {
+        row.attend = ClockOfStamp(row.checkIn);
+    } else {
+        row.attend = row.late = NoTime();
+    }
+
+    // 6. Early leave.
+    row.earlyLeave = NoTime();
+    if (Earlier(row.checkOut, row.workEnd) && rules.early_calculation == 1) {
+        row.earlyLeave =
+            RoundToTenMinutes(Diff(row.workEnd, row.checkOut), rules, RoundingCategory::EarlyLeave);
+        if (row.earlyLeave == QLatin1String("00:00"))
+            row.earlyLeave = NoTime();
+    }
+
+    // 7. Leave.
+    const bool outInside = !row.checkOut.isEmpty() && Inside(row.checkOut, row.outFrom, row.outTo);
+    if (outInside)
+        row.leave = ClockOfStamp(row.checkOut);
+    else
+        row.leave = row.earlyLeave = NoTime();
+
+    // 8. Early work: from the check-in to the scheduled start.
+    row.earlyWork = NoTime();
+    if (!Unused(code.earlyMin, code.earlyMax) && Earlier(row.checkIn, row.workStart) && inInside) {
+        row.earlyWork = Limited(Diff(row.workStart, row.checkIn), code.earlyMin, code.earlyMax,
+                                code.earlyDeduction, Zero4());
+        if (!Absent(row.earlyWork))
+            row.earlyWork = RoundToTenMinutes(row.earlyWork, rules, RoundingCategory::EarlyWork);
+    }
+
+    // 9. Extension and night: from the scheduled end to the check-out.
+    row.extension = row.night = NoTime();
+    if (!Unused(code.extensionMin, code.extensionMax) && Earlier(row.workEnd, row.checkOut) && outInside) {
+        const QString x = Limited(Diff(row.checkOut, row.workEnd), code.extensionMin, code.extensionMax,
+                                  code.extensionDeduction, Zero4());
+        if (!Absent(x)) {
+            row.extension = RoundToTenMinutes(x, rules, RoundingCategory::Extension);
+            SplitNight(row, rules);
+        }
+    }
+
+    // 10. Overtime: early work and extension, then the night.
+    row.overtime = NoTime();
+    if (!Unused(code.overtimeMin, code.overtimeMax)) {
+        const bool early = !Absent(row.earlyWork);
+        const bool extension = !Absent(row.extension);
+        if (early && extension)
+            row.overtime = AddTimeTexts(kDurationForm, row.earlyWork, row.extension, kTimeSum);
+        else if (early)
+            row.overtime = row.earlyWork;
+        else if (extension)
+            row.overtime = row.extension;
+        if (!Absent(row.night))
+            row.overtime = AddTimeTexts(kDurationForm, row.overtime, row.night, kTimeSum);
+    }
+
+    // 11. The kind's own step and the result.
+    DayResult result_ = DayResult::None;
+    const bool asWorkDay = code.kind == TimeCodeKind::Work || (code.kind == TimeCodeKind::Holiday &&
+                                                               code.applyMode == TimeCodeApplyMode::Apply1);
+    if (asWorkDay) {
+        result_ = StateResult(CheckInState(row, options), CheckOutState(row, options), code.kind);
+    } else if (code.kind == TimeCodeKind::Holiday) {
+        row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
+        if (holidayMode2) {
+            if (Unused(code.overtimeMin, code.overtimeMax)) {
+                row.overtime = NoTime();
+            } else {
+                row.attend = ClockOrNoTime(row.checkIn);
+                row.leave = ClockOrNoTime(row.checkOut);
+                row.overtime = TripOvertime(row, code);
+            }
+        } else {
+            row.attend = row.leave = NoTime();
+        }
+        result_ = DayResult::Holiday;
+    } else if (code.kind == TimeCodeKind::Vacation) {
+        row.late = row.earlyLeave = NoTime();
+        result_ = DayResult::Vacation;
+    } else if (code.kind == TimeCodeKind::BusinessTrip) {
+        row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
+        if (Unused(code.overtimeMin, code.overtimeMax)) {
+            if (code.applyMode == TimeCodeApplyMode::Ignore)
+                row.attend = row.leave = NoTime();
+            row.overtime = NoTime();
+        } else {
+            row.attend = ClockOrNoTime(row.checkIn);
+            row.leave = ClockOrNoTime(row.checkOut);
+            row.overtime = TripOvertime(row, code);
+        }
+        result_ = DayResult::BusinessTrip;
+    }
+    row.result = ResultText(result_, context.texts);
+
+    // 12. Real and weighted work time.
+    if (!row.workStart.isEmpty() && !row.workEnd.isEmpty()) {
+        const bool absence = result_ == DayResult::Absence;
+        if (asWorkDay) {
+            DayResultRow copy = row;
+            ComputeOvertimes(copy, rules, options);
+            row.earlyLeave = copy.earlyLeave;
+            row.realWork = copy.realWork;
+            row.weightedWork = copy.weightedWork;
+            if (absence || result_ == DayResult::Holiday)
+                row.realWork = row.weightedWork = NoTime();
+            if (row.realWork == QLatin1String("00:00"))
+                row.realWork = row.weightedWork = NoTime();
+        } else if (code.kind == TimeCodeKind::Holiday) {
+            row.realWork = row.overtime;
+            row.weightedWork =
+                Absent(row.overtime)
+                    ? NoTime()
+                    : MinutesToClockText(Weighted(ClockMinutes(row.overtime), rules.basic_time_number));
+            if (absence)
+                row.realWork = row.weightedWork = NoTime();
+        } else if (code.kind == TimeCodeKind::BusinessTrip) {
+            row.realWork = row.overtime;
+            if (Absent(row.overtime)) {
+                row.weightedWork = NoTime();
+            } else {
+                DayResultRow copy = row;
+                ComputeOvertimes(copy, rules, options);
+                row.realWork = row.weightedWork = copy.realWork;
+            }
+            if (absence)
+                row.realWork = row.weightedWork = NoTime();
+        }
+    }
+
+    // 13. Terminals.
+    row.inTerminal = ToWide(result.in_terminal.view());
+    row.outTerminal = ToWide(result.out_terminal.view());
+}
+
+namespace {
+
+// The sums of one user's rows since the last summary row, in minutes.
+struct SummarySums {
+    long long night = 0;
+    long long workOvertime = 0;
+    long long workReal = 0;
+    long long holidayOvertime = 0;
+    long long holidayReal = 0;
+    int tripDays = 0;
+    int vacationDays = 0;
+    int holidays = 0;
+    int workedHolidays = 0;
+    bool any = false;
+
+    void Add(const DayResultRow& row)
+    {
+        any = true;
+        night += TimeTextToMinutes(row.night);
+        const TimeCodeKind kind = KindOfText(row.kind);
+        if (kind == TimeCodeKind::Work || kind == TimeCodeKind::BusinessTrip) {
+            workOvertime += TimeTextToMinutes(row.overtime);
+            workReal += TimeTextToMinutes(row.realWork);
+        } else if (kind == TimeCodeKind::Holiday) {
+            holidayOvertime += TimeTextToMinutes(row.overtime);
+            holidayReal += TimeTextToMinutes(row.realWork);
+        }
+        if (kind == TimeCodeKind::BusinessTrip)
+            ++tripDays;
+        else if (kind == TimeCodeKind::Vacation)
+            ++vacationDays;
+        else if (kind == TimeCodeKind::Holiday) {
+            ++holidays;
+            if (!IsNoTime(row.realWork))
+                ++workedHolidays;
+        }
+    }
+};
+
+DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const DayRowTexts& t)
+{
+    auto bracket = [](const QString& v) { return QLatin1Char('[') + v + QLatin1Char(']'); };
+    DayResultRow row = last;
+    row.day.clear();
+    row.userNumber = 0;
+    row.deptName.clear();
+    row.workName.clear();
+    row.weightedWork.clear();
+    row.inTerminal.clear();
+    row.outTerminal.clear();
+    row.attend = t.workTime;
+    row.leave = bracket(MinutesToTimeText(std::max(0LL, s.workReal - s.workOvertime)));
+    row.late = t.workOvertime;
+    row.earlyLeave = bracket(MinutesToTimeText(s.workOvertime));
+    row.earlyWork = t.vacation + QLatin1Char(':') + bracket(QString::number(s.vacationDays));
+    row.extension = t.workedHolidays + bracket(QString::number(s.workedHolidays) + QLatin1Char('/') +
+                                               QString::number(s.holidays));
+    row.overtime = t.businessTrip + QLatin1Char(':') + bracket(QString::number(s.tripDays));
+    row.night = t.holidayWorkTime + QLatin1Char(':') + bracket(MinutesToTimeText(s.holidayReal));
+    row.result = t.holidayOvertime + QLatin1Char(':') + bracket(MinutesToTimeText(s.holidayOvertime));
+    row.realWork = t.nightWorkTime + QLatin1Char(':') + bracket(MinutesToTimeText(s.night));
+    return row;
+}
+
+bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters)
+{
+    const UserValues* user = references.User(userNumber);
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (!filters[i])
+            continue;
+        const QString value = user ? user->columns[i] : QString();
+        if (*filters[i] != value)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters)
+{
+    DayRows out;
+    out.rows.reserve(results.size() +
+                     (kind == DayReportKind::EachUserDistribute ? results.size() / 28 + 8 : 0));
+    const bool summaries = kind == DayReportKind::EachUserDistribute;
+    UnitsOfWorkingTime rules;
+    SummarySums sums;
+    std::size_t lastDayRow = 0;
+    auto closeSummary = [&]() {
+        if (summaries && sums.any) {
+            DayResultRow summary = SummaryRow(out.rows[lastDayRow], sums, context.texts);
+            out.rows.push_back(std::move(summary));
+        }
+        sums = SummarySums();
+    };
+
+    const std::string last = lastDay.toString().toStdString();
+    DayResultRow row;
+    for (const auto& result : results) {
+        if (!result || !PassesFilters(context.references, result->user_number, filters))
+            continue;
+        if (sums.any && out.rows[lastDayRow].userNumber != result->user_number)
+            closeSummary();
+        BuildDayRow(*result, context, rules, row);
+        out.rows.push_back(row);
+        lastDayRow = out.rows.size() - 1;
+        ++out.dayRowCount;
+        if (summaries) {
+            sums.Add(out.rows[lastDayRow]);
+            if (result->day.view() == last)
+                closeSummary();
+        }
+    }
+    closeSummary();
+    return out;
+}

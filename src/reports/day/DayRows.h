@@ -1,0 +1,142 @@
+#pragma once
+
+#include "codes/TimeCodeVocabulary.h"
+#include "codes/UnitsOfWorkingTime.h"
+#include "protocol/records/wkDepartment.h"
+#include "protocol/records/wkEnvironment.h"
+#include "protocol/records/wkTimeCode.h"
+#include "protocol/records/wkUser.h"
+#include "protocol/records/workResultUowt.h"
+#include "reports/day/DayResultRow.h"
+
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The derivation of the day-result rows from the server's day results: every
+// field of a row from one kov_protocol::workResultUowt, the real and weighted
+// work time, and the per-user summary rows. Widget-free; the report dialogs
+// bind it.
+
+using UserList = std::list<boost::shared_ptr<kov_protocol::wkUser>>;
+using DepartmentList = std::list<boost::shared_ptr<kov_protocol::wkDepartment>>;
+using TimeCodeList = std::list<boost::shared_ptr<kov_protocol::wkTimeCode>>;
+using EnvironmentList = std::list<boost::shared_ptr<kov_protocol::wkEnvironment>>;
+using DayResultList = std::list<boost::shared_ptr<kov_protocol::workResultUowt>>;
+
+// The T/A options the rows use: option 1 = 1 counts a missing check-in as
+// the scheduled start, option 2 = 1 a missing check-out as the scheduled end.
+struct DayRowOptions {
+    std::int32_t option1 = 0;
+    std::int32_t option2 = 0;
+};
+// The options of the last environment record; `previous` when there is none.
+DayRowOptions OptionsFromEnvironment(const EnvironmentList& environment, DayRowOptions previous = {});
+
+// The values of the time code in hand.
+struct WorkCodeValues {
+    QString name;
+    QString kindText;
+    TimeCodeKind kind = TimeCodeKind::Other;
+    QString earlyMin = QStringLiteral("0000");
+    QString earlyMax = QStringLiteral("0000");
+    QString earlyDeduction = QStringLiteral("0000");
+    QString extensionMin = QStringLiteral("0000");
+    QString extensionMax = QStringLiteral("0000");
+    QString extensionDeduction = QStringLiteral("0000");
+    QString overtimeMin = QStringLiteral("0000");
+    QString overtimeMax = QStringLiteral("0000");
+    QString overtimeDeduction = QStringLiteral("0000");
+    std::int32_t applyMode = TimeCodeApplyMode::Ignore;
+};
+
+// The values of a user that the rows show and filter on.
+struct UserValues {
+    QString name;
+    QString deptCode;
+    QString deptName;
+    QString idNumber;
+    std::array<QString, 3> columns; // classification columns 1..3
+};
+
+// The reference lists of one search, indexed once. Where several entries
+// share a key the last one wins; an absent key gives empty values.
+class DayRowReferences {
+public:
+    DayRowReferences() = default;
+    DayRowReferences(const UserList& users, const DepartmentList& departments, const TimeCodeList& codes);
+
+    // Null for a user number that is not in the list.
+    const UserValues* User(std::int32_t userNumber) const;
+    QString UserNameById(std::int32_t userNumber) const;
+    QString UserDeptCodeById(std::int32_t userNumber) const;
+    QString DeptNameByCode(std::string_view code) const;
+    // The values of a code; an unknown code has none (empty name and kind,
+    // every duration "0000", apply mode 0), never those of another day.
+    const WorkCodeValues& WorkCodeTimes(std::string_view code) const;
+
+private:
+    std::unordered_map<std::int32_t, UserValues> users_;
+    std::unordered_map<std::string, QString> departments_;
+    std::unordered_map<std::string, WorkCodeValues> codes_;
+    WorkCodeValues unknown_;
+};
+
+// The UI texts the rows are made of, looked up once per search.
+struct DayRowTexts {
+    QString normal, attend, commaEarly, commaNoRecord, late, commaLeave, noRecord, absence, holiday, vacation,
+        businessTrip;
+    QString workTime, workOvertime, workedHolidays, holidayWorkTime, holidayOvertime, nightWorkTime;
+
+    static DayRowTexts Load();
+};
+
+// Everything a row is derived with.
+struct DayRowContext {
+    const DayRowReferences& references;
+    const DayRowTexts& texts;
+    DayRowOptions options;
+};
+
+// The rule fields of a day result as a rules record.
+void CopyRules(const kov_protocol::workResultUowt& result, UnitsOfWorkingTime& rules);
+
+// "%s-%s-%s" of characters 1-4, 5-6 and 7-8 of a day YYYYMMDD.
+QString FormatDateText(QStringView day);
+
+// The real and weighted work time of a row (and its early leave less the
+// lunch break) from its scheduled start and end, its times and the rules.
+// Runs on a working copy that the caller made; writes the copy's real work
+// time, weighted work time, overtime copy and early leave.
+void ComputeOvertimes(DayResultRow& row, const UnitsOfWorkingTime& rules, const DayRowOptions& options);
+
+// Every field of the row of one day result, in the steps of the day report.
+// `rules` receives the result's rule copy (a buffer reused between rows).
+void BuildDayRow(const kov_protocol::workResultUowt& result, const DayRowContext& context,
+                 UnitsOfWorkingTime& rules, DayResultRow& row);
+
+// Report kinds of the day report.
+enum class DayReportKind : int { EachDay = 0, EachDepartment = 1, EachUser = 2, EachUserDistribute = 3 };
+
+// A filter on a classification column: nothing passes every user.
+using ColumnFilters = std::array<std::optional<QString>, 3>;
+
+struct DayRows {
+    std::vector<DayResultRow> rows; // day rows, and in kind 3 the summary rows after each user
+    int dayRowCount = 0;            // summary rows are not counted
+};
+
+// The rows of a list of day results: filtered, derived, and in kind 3 each
+// user's rows followed by a summary row (after the period's last day, when
+// the user number changes, and at the end). `lastDay` is YYYYMMDD.
+DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters = {});
