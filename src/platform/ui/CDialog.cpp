@@ -1,6 +1,7 @@
 #include "platform/ui/CDialog.h"
 
 #include "platform/ui/DialogClosedEvent.h"
+#include "platform/ui/ExceptionMessage.h"
 #include "platform/ui/MessageBoxService.h"
 #include "text/UiText.h"
 
@@ -8,7 +9,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVariant>
 
@@ -138,6 +141,12 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return true;
 }
 
+void CDialog::SetDigitsOnly(int id)
+{
+    auto* edit = Control<QLineEdit>(id);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+}
+
 void CDialog::CenterWindow()
 {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -196,7 +205,7 @@ void CDialog::RunGuarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionText(e));
+        ShowErrorBox(ExceptionMessage(e));
     }
 }
 

@@ -9,9 +9,10 @@
 //     "idOK" (1), "idCancel" (2). Labels are buddies of their controls and
 //     the .ui's tab order follows the form. Texts in the template are
 //     placeholders; the real ones come from UI text keys at initialisation.
-//   - The dialog owns `Ui::Template<N> ui_` and calls ui_.setupUi(this) in
-//     its constructor; the base is told the close code it posts when it
-//     closes modeless (0: none).
+//   - The dialog owns `std::unique_ptr<Ui::Template<N>> ui_` (ui_Template<N>.h
+//     is included by the .cpp only) and calls ui_->setupUi(this) in its
+//     constructor; the base is told the close code it posts when it closes
+//     modeless (0: none). Tests find controls by ID: Control<QLineEdit>(1021).
 //   - OnInitDialog fills combos and lists, binds edit texts with BindText /
 //     BindNumber (in member order), sets texts (SetDlgItemTexts) and calls
 //     UpdateData(false). Buttons are wired with OnCommand(id, handler).
@@ -69,6 +70,9 @@ public:
     // that does not read stops the exchange there with a box and the focus
     // on its control, and returns false.
     bool UpdateData(bool saveAndValidate = true);
+
+    // Lets the edit with the ID accept digits only.
+    void SetDigitsOnly(int id);
 
     // Moves the dialog over the centre of its owner (or of the screen).
     void CenterWindow();

@@ -1,5 +1,5 @@
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
+#include "support/DialogOwner.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QCheckBox>
@@ -16,25 +16,7 @@
 
 namespace {
 
-// Stands in for the main frame: deletes a dialog when its close event arrives.
-class Owner : public QWidget, public BusyIndicator {
-public:
-    std::vector<int> closeCodes;
-    std::vector<int> busy;
-
-    void SetBusy(int state) override { busy.push_back(state); }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != DialogClosedEvent::kType)
-            return QWidget::event(e);
-        auto* closed = static_cast<DialogClosedEvent*>(e);
-        closeCodes.push_back(closed->closeCode());
-        delete closed->dialog();
-        return true;
-    }
-};
+using Owner = DialogOwner;
 
 class SampleDialog : public CDialog {
 public:

@@ -1,0 +1,71 @@
+#include "organisation/ManagementList.h"
+
+#include "platform/ui/CListCtrlEx.h"
+#include "platform/ui/ExceptionMessage.h"
+#include "text/UiText.h"
+
+ManagementList::ManagementList(CListCtrlEx* list, RowSortRule rule) : list_(list), rule_(rule)
+{
+    QObject::connect(list_, &CListCtrlEx::columnClick, list_,
+                     [this](int column) { OnListColumnClick(column); });
+}
+
+void ManagementList::SetUp(std::initializer_list<Column> columns)
+{
+    for (const Column& column : columns) {
+        const int index =
+            list_->InsertColumn(list_->GetColumnCount(), column.title, column.alignment, column.width);
+        list_->SetColumnHideable(index, index > 0);
+    }
+}
+
+void ManagementList::ClearListRows()
+{
+    list_->setUpdatesEnabled(false);
+    list_->DeleteAllItems();
+    list_->setUpdatesEnabled(true);
+}
+
+void ManagementList::Fill(const std::function<void()>& insertRows,
+                          const std::function<void(const QString&)>& showError)
+{
+    ClearListRows();
+    list_->setUpdatesEnabled(false);
+    QString error;
+    try {
+        insertRows();
+    } catch (const std::exception& e) {
+        error = ExceptionMessage(e);
+    }
+    list_->setUpdatesEnabled(true);
+    if (!error.isNull())
+        (showError ? showError : ShowErrorBox)(error);
+    list_->ApplyListSettings();
+    list_->RestoreColumnState();
+    sortKey_ = list_->GetSortKey();
+    Sort();
+}
+
+void ManagementList::Insert(const ListRowText& row)
+{
+    list_->InsertItem(0, row);
+}
+
+void ManagementList::OnListColumnClick(int column)
+{
+    sortKey_ = NextSortKey(sortKey_, column, rule_);
+    Sort();
+}
+
+ListRowText ManagementList::Row(int row) const
+{
+    return list_->GetItemData(row);
+}
+
+void ManagementList::Sort()
+{
+    const RowSortRule rule = rule_;
+    list_->SortItems([rule](const QStringList& a, const QStringList& b,
+                            int key) { return CompareRowTexts(a, b, key, rule); },
+                     sortKey_);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "organisation/ListRowText.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class CListCtrlEx;
+class QWidget;
+
+// What every management dialog does with its list 1042: set up the
+// columns, clear, fill from a request and sort on a header click with the
+// dialog's signed `SortKey`.
+class ManagementList {
+public:
+    struct Column {
+        QString title;
+        Qt::Alignment alignment;
+        int width;
+    };
+
+    ManagementList(CListCtrlEx* list, RowSortRule rule);
+
+    // Inserts the columns; every column from the second on is hideable.
+    void SetUp(std::initializer_list<Column> columns);
+    void ClearListRows();
+
+    // One fill: clears the rows, runs `insertRows`, which calls Insert for each record in the
+    // order of the answer, then the closing steps (the kit's settings, the
+    // stored column state, the sort). An exception ends the insertion; its
+    // text goes to `showError` (the error box unless the dialog names
+    // another), the rows inserted so far stay, and the closing steps run.
+    void Fill(const std::function<void()>& insertRows,
+              const std::function<void(const QString&)>& showError = {});
+    // Inserts a row at the top; the fill sorts once at the end.
+    void Insert(const ListRowText& row);
+
+    // The header click (the kit has already moved its arrow).
+    void OnListColumnClick(int column);
+
+    int SortKey() const { return sortKey_; }
+    CListCtrlEx* List() const { return list_; }
+    // The cells of a row, empty when there is no such row.
+    ListRowText Row(int row) const;
+
+private:
+    void Sort();
+
+    CListCtrlEx* list_;
+    RowSortRule rule_;
+    int sortKey_ = 1;
+};
