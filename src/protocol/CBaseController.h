@@ -12,7 +12,10 @@
 #include <list>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
+
+struct UnitsOfWorkingTime;
 
 // Result codes of an answer frame.
 namespace ResultCode {
@@ -151,6 +154,16 @@ public:
     bool RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload);
 
     // ---- Request functions of the catalogue (declared below, defined in their own files) ----
+    // ---- Units-of-working-time rules (codes/UnitsOfWorkingTimeRequests.cpp) ----
+    // 20128: stores the rules of one code. A refused request shows its boxes;
+    // every failure (refused, transport, protocol) gives false. Never throws.
+    bool ApplyUnitsOfWorkingTime(const UnitsOfWorkingTime& record);
+    // 20129: appends the stored rules of a code, sent as its key (right-aligned
+    // in 8 characters); an empty answer means the code has none. A refused
+    // request shows "IDS_FAIL_BRING_USER_LIST"; protocol and transport errors
+    // throw as on every request. False for a code longer than 8 bytes.
+    bool LoadUnitsOfWorkingTime(std::list<boost::shared_ptr<UnitsOfWorkingTime>>& list,
+                                const std::string& code);
 
 private:
     struct PayloadRule {
