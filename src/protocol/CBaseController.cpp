@@ -76,6 +76,25 @@ void CBaseController::ShowResultCodeMessage(std::uint32_t code)
     }
 }
 
+std::vector<std::uint8_t> CBaseController::CheckAnswer(const MessageFrame& answer,
+                                                       std::span<const std::uint8_t> key,
+                                                       std::int64_t timestampWindow, PayloadRule rule)
+{
+    if (rule.kind == PayloadRule::Unchecked || answer.GetLength() <= kBareAnswerLength)
+        return {};
+    if ((rule.kind == PayloadRule::Exactly || rule.kind == PayloadRule::Multiple) && rule.size == 0)
+        throw std::invalid_argument("a record size of 0 bytes");
+    const AnswerView view(answer.Body(), answer.GetLength());
+    if (!view.VerifyBodyMac(key.data(), key.size()))
+        throw zanfel::InvalidHMAC();
+    view.CheckTimestamp(timestampWindow);
+    const std::size_t length = view.GetPayloadLength();
+    if ((rule.kind == PayloadRule::Exactly && length != rule.size) ||
+        (rule.kind == PayloadRule::Multiple && length % rule.size != 0))
+        throw zanfel::InvalidBody();
+    return std::vector<std::uint8_t>(view.GetPayload(), view.GetPayload() + length);
+}
+
 bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload,
                                PayloadRule rule, std::vector<std::uint8_t>& answer)
 {
@@ -86,18 +105,8 @@ bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uin
     Answer reply;
     try {
         reply = Transact(spec, payload, key);
-        if (rule.kind != PayloadRule::Unchecked && reply.code == ResultCode::kSuccess &&
-            reply.frame->GetLength() > kBareAnswerLength) {
-            const AnswerView view(reply.frame->Body(), reply.frame->GetLength());
-            if (!view.VerifyBodyMac(key.Bytes().data(), key.Bytes().size()))
-                throw zanfel::InvalidHMAC();
-            view.CheckTimestamp(spec.timestampWindow);
-            const std::size_t length = view.GetPayloadLength();
-            if ((rule.kind == PayloadRule::Exactly && length != rule.size) ||
-                (rule.kind == PayloadRule::Multiple && length % rule.size != 0))
-                throw zanfel::InvalidBody();
-            answer.assign(view.GetPayload(), view.GetPayload() + length);
-        }
+        if (reply.code == ResultCode::kSuccess)
+            answer = CheckAnswer(*reply.frame, key.Bytes(), spec.timestampWindow, rule);
     } catch (const platform::StreamError& e) {
         throw std::runtime_error(TransportErrorText(e));
     } catch (const zanfel::kov_exception& e) {

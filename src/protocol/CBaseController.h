@@ -16,6 +16,7 @@
 #include <vector>
 
 struct UnitsOfWorkingTime;
+class MessageFrame;
 
 // Result codes of an answer frame.
 namespace ResultCode {
@@ -165,12 +166,20 @@ public:
     bool LoadUnitsOfWorkingTime(std::list<boost::shared_ptr<UnitsOfWorkingTime>>& list,
                                 const std::string& code);
 
-private:
+    // What an answer's payload must be.
     struct PayloadRule {
         enum Kind { Unchecked, Any, Exactly, Multiple } kind;
-        std::size_t size;
+        std::size_t size; // of Exactly and Multiple
     };
 
+    // The checks of an answer with code 0: none for a body of 33 bytes or
+    // less (and for Unchecked), else MAC, timestamp window and payload size,
+    // throwing the zanfel error of the first that fails. Returns the payload.
+    static std::vector<std::uint8_t> CheckAnswer(const MessageFrame& answer,
+                                                 std::span<const std::uint8_t> key,
+                                                 std::int64_t timestampWindow, PayloadRule rule);
+
+private:
     // The road: sends, reads, checks. True with the checked payload in
     // `answer` on success; on a failure code runs the failure road.
     bool Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload, PayloadRule rule,

@@ -36,8 +36,22 @@ std::vector<std::uint8_t> MessageFrame::Serialize() const
 
 MessageFramePtr ReadMessageFrame(platform::TcpClientStream& stream)
 {
+    return ReadMessageFrame(
+        [&stream](std::uint8_t* data, std::size_t length) { return stream.ReadSome(data, length); });
+}
+
+MessageFramePtr ReadMessageFrame(const FrameByteSource& source)
+{
+    // A source that delivers nothing would never end the read.
+    auto take = [&source](std::uint8_t* data, std::size_t length) {
+        const std::size_t n = source(data, length);
+        if (n == 0 || n > length)
+            throw platform::StreamError(platform::StreamError::Kind::Lost, {}, 0, "the source gave no bytes");
+        return n;
+    };
     std::uint8_t header[8];
-    stream.ReadBlock(header, sizeof header);
+    for (std::size_t got = 0; got < sizeof header;)
+        got += take(header + got, sizeof header - got);
     wire::ByteReader r(header);
     auto frame = std::make_unique<MessageFrame>();
     frame->code_ = r.U32BE();
@@ -50,7 +64,7 @@ MessageFramePtr ReadMessageFrame(platform::TcpClientStream& stream)
         const std::size_t at = body.size();
         const std::size_t want = std::min<std::size_t>(kBodyStep, length - at);
         body.resize(at + want);
-        const std::size_t got = stream.ReadSome(body.data() + at, want);
+        const std::size_t got = take(body.data() + at, want);
         body.resize(at + got);
     }
     return frame;

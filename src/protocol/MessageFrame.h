@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,7 +37,8 @@ public:
     std::vector<std::uint8_t> Serialize() const;
 
 private:
-    friend std::unique_ptr<MessageFrame> ReadMessageFrame(platform::TcpClientStream& stream);
+    friend std::unique_ptr<MessageFrame>
+    ReadMessageFrame(const std::function<std::size_t(std::uint8_t*, std::size_t)>&);
 
     std::uint32_t code_ = 0;
     std::vector<std::uint8_t> body_;
@@ -49,6 +51,13 @@ using MessageFramePtr = std::unique_ptr<MessageFrame>;
 // announced longer than kMaxBodyLength throws zanfel::InvalidBody; a
 // connection that ends early throws the stream's "connection lost".
 MessageFramePtr ReadMessageFrame(platform::TcpClientStream& stream);
+
+// Where a frame's bytes come from: fills at least one and at most `length`
+// bytes and returns how many, or throws when no more will come.
+using FrameByteSource = std::function<std::size_t(std::uint8_t* data, std::size_t length)>;
+
+// The same reading over any source of bytes.
+MessageFramePtr ReadMessageFrame(const FrameByteSource& source);
 
 // Writes the frame's header and body and flushes.
 void WriteMessageFrame(platform::TcpClientStream& stream, const MessageFrame& frame);

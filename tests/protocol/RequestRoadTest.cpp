@@ -312,6 +312,7 @@ TEST_F(RequestRoad, TurnsTransportFailuresIntoClearRuntimeErrors)
         {"header cut short", {.truncateAfter = 5}, text("IDS_S_NET_LOST")},
         {"body cut short", {.truncateAfter = 40}, text("IDS_S_NET_LOST")},
         {"longer body announced", {.announcedLength = 500}, text("IDS_S_NET_LOST")},
+        {"1 GiB announced, little sent", {.announcedLength = 1u << 30}, text("IDS_S_NET_LOST")},
         {"more than 1 GiB announced", {.announcedLength = (1u << 30) + 1}, "logic: " + kInvalidBody},
     };
     for (const Case& c : cases) {
