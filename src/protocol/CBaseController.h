@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/ByteCodec.h"
+#include "protocol/records/Records.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
@@ -165,6 +166,93 @@ public:
     // throw as on every request. False for a code longer than 8 bytes.
     bool LoadUnitsOfWorkingTime(std::list<boost::shared_ptr<UnitsOfWorkingTime>>& list,
                                 const std::string& code);
+
+    // ---- The request catalogue (defined in protocol/requests/, one file per catalogue) ----
+    // Each returns whether the request succeeded; on the box road a failure
+    // shows its box and returns false, on the throw road it throws. A text
+    // longer than its field is refused before anything is sent.
+
+    // A user's photo: the image file's bytes as the file was chosen.
+    class Picture {
+    public:
+        // Photos larger than this are refused, on upload and on display.
+        static constexpr std::size_t kMaxBytes = 16u << 20;
+
+        explicit Picture(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+        std::int32_t size() const { return static_cast<std::int32_t>(bytes_.size()); }
+        const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+    private:
+        std::vector<std::uint8_t> bytes_;
+    };
+
+    template <class T> using RecordList = std::list<boost::shared_ptr<T>>;
+
+    // Options, terminals, groups and departments.
+    bool GetEnvironment(RecordList<kov_protocol::wkEnvironment>& list);   // 20011
+    bool SetEnvironment(const kov_protocol::wkEnvironment& record);       // 20012
+    bool GetGroupList(RecordList<kov_protocol::wkGroup>& list);           // 20019
+    bool GetDeviceList(RecordList<kov_protocol::wkDevice>& list);         // 20031
+    bool SetDevice(const kov_protocol::wkDevice& record);                 // 20032
+    bool SaveDepartment(const kov_protocol::wkDepartment& record);        // 20042
+    bool DeleteDepartment(const std::string& deptCode);                   // 20043
+    bool GetDepartmentList(RecordList<kov_protocol::wkDepartment>& list); // 20044
+
+    // Administrators (all on the throw road).
+    bool GetAdministrator(const std::string& adminId,
+                          std::unique_ptr<kov_protocol::wkManager>& manager);                       // 20021
+    bool SaveAdministrator(const std::string& adminId, const std::string& password, int authority); // 20022
+    bool DeleteAdministrator(const std::string& adminId);                                           // 20024
+    bool GetAdministratorList(RecordList<kov_protocol::wkManager>& list);                           // 20025
+
+    // Users, column values and photos.
+    bool GetGroupUsers(int groupId, RecordList<kov_protocol::wkUser>& list); // 20018
+    bool UpdateUser(const kov_protocol::wkUser& record);                     // 20052
+    bool DeleteUser(int userNumber);                                         // 20053
+    bool GetUserList(RecordList<kov_protocol::wkUser>& list);                // 20054
+    bool RegisterUser(const kov_protocol::wkUser& record);                   // 20055
+    bool SearchUsers(int searchField, const std::string& searchText, const std::string& scope,
+                     RecordList<kov_protocol::wkUser>& list);                    // 20056
+    bool GetUserPicture(int userNumber, boost::shared_ptr<Picture>& picture);    // 20058
+    bool EnrollUserPicture(int userNumber, int size, const std::uint8_t* bytes); // 20059
+    int CheckUserNumber(int userNumber);                                         // 20060: 1 when confirmed
+    bool GetUserColumnValues(int column, std::list<std::string>& values);        // 1073
+    bool SaveUserBatch(const std::list<kov_protocol::wkUser>& users);            // 20131
+
+    // Time codes.
+    bool GetTimeCodeList(RecordList<kov_protocol::wkTimeCode>& list); // 20061
+    bool InsertTimeCode(const kov_protocol::wkTimeCode& record);      // 20062
+    bool UpdateTimeCode(const kov_protocol::wkTimeCode& record);      // 20063
+    bool DeleteTimeCode(const std::string& code);                     // 20064
+
+    // Schedules, re-processing and the work-data change notice.
+    bool ApplyDeptScheduleToDept(const std::string& targetDept, const std::string& startDay,
+                                 const std::string& sourceDept); // 20045
+    bool ApplyScheduleToUser(int userNumber, const std::string& startDay,
+                             const std::string& deptCode);                             // 20057
+    bool NotifyWorkDataChange(std::int32_t flag);                                      // 20099
+    bool SaveDeptSchedules(const RecordList<kov_protocol::wkDeptSchedule>& list);      // 20103
+    bool SaveDeptSchedulesFinal(const RecordList<kov_protocol::wkDeptSchedule>& list); // 20104
+    bool GetDeptSchedules(const std::string& from, const std::string& to, const std::string& deptCode,
+                          RecordList<kov_protocol::wkDeptSchedule>& list);                    // 20105
+    bool ReprocessAttendance(const std::string& from, const std::string& to, int userNumber); // 20112
+    bool SaveUserSchedules(const RecordList<kov_protocol::wkUserSchedule>& list);             // 20113
+    bool GetUserSchedules(int userNumber, const std::string& from, const std::string& to,
+                          RecordList<kov_protocol::wkUserSchedule>& list); // 20115
+
+    // Day results, logs and out/return records.
+    bool GetWorkLogs(const std::string& from, const std::string& to, int userNumber,
+                     RecordList<kov_protocol::workLog>& list); // 20121
+    bool GetWorkResults(const std::string& from, const std::string& to, int selector,
+                        RecordList<kov_protocol::workResultUowt>& list); // 20122
+    bool GetUserWorkResults(const std::string& from, const std::string& to, int userNumber,
+                            RecordList<kov_protocol::workResultUowt>& list); // 20123
+    bool SaveWorkResult(const kov_protocol::workResult& record);             // 20125
+    bool GetOutInList(const std::string& from, const std::string& to, int userNumber,
+                      RecordList<kov_protocol::workOutIn>& list); // 20126
+    bool SaveOutIn(const kov_protocol::workOutIn& record);        // 20127
+
+    // ---- end of the request catalogue ----
 
     // What an answer's payload must be.
     struct PayloadRule {

@@ -14,8 +14,9 @@ TEST(ByteCodec, EncodesEachKindAndReadsItBack)
     w.F64LE(1.5);
     w.Text("ab", 4);
     w.Text("full", 4);
-    EXPECT_EQ(out, (std::vector<std::uint8_t>{0xff, 0xff, 0xff, 0xfe, 0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0,
-                                              0xf8, 0x3f, 'a', 'b', 0, 0, 'f', 'u', 'l', 'l'}));
+    EXPECT_EQ(out,
+              (std::vector<std::uint8_t>{0xff, 0xff, 0xff, 0xfe, 0x04, 0x03, 0x02, 0x01, 0,   0,   0,  0, 0,
+                                         0,    0xf8, 0x3f, 'a',  'b',  0,    0,    'f',  'u', 'l', 'l'}));
     EXPECT_THROW(w.Text("toolong", 4), wire::WireFormatError);
 
     ByteReader r(out);

@@ -23,7 +23,7 @@ struct Fields {
 
 Fields Read(const ClientSession& s)
 {
-    return {s.GetServerIp(), s.GetServerPort(), s.GetDefaultName(), s.week_set.load(),
+    return {s.GetServerIp(),   s.GetServerPort(),   s.GetDefaultName(), s.week_set.load(),
             s.Language.load(), s.GetServerDomain(), s.GetServerChk()};
 }
 
@@ -55,7 +55,9 @@ TEST(ClientSessionConfig, ReadsWhatTheFileSaysAndDefaultsTheRest)
          "default_name = \xC8\xAB\r\nserver_port = 3800\r\nserver_ip = 10.1.2.3",
          {"10.1.2.3", 3800, "\xC8\xAB", 1, 1, "ta.example", 1}},
         {"empty values as written back", "default_name = \r\nserver_domain = \r\n", defaults},
-        {"blanks around the equals sign", "server_port=5000\n  week_set   =   1  \n", {"127.0.0.1", 5000, "", 1, 0, "", 0}},
+        {"blanks around the equals sign",
+         "server_port=5000\n  week_set   =   1  \n",
+         {"127.0.0.1", 5000, "", 1, 0, "", 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,10 @@
 #include "protocol/records/Records.h"
 
-#include "support/TestDirs.h"
+#include "RecordVectors.h"
+
 #include "text/TextConversion.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -15,30 +14,6 @@
 using namespace kov_protocol;
 
 namespace {
-
-QJsonObject Vectors()
-{
-    static const QJsonObject root = [] {
-        QFile f(VectorsDir() + "/records.json");
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("records.json is missing");
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }();
-    return root;
-}
-
-std::vector<std::uint8_t> FromHex(const QString& hex)
-{
-    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    return {bytes.begin(), bytes.end()};
-}
-
-std::string ToHex(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
-        .toHex()
-        .toStdString();
-}
 
 // How one field of a vector is set on a record and checked on a decoded one.
 template <class T> struct Binding {
@@ -72,7 +47,7 @@ template <class T, class C> Binding<T> Field(const char* name, double C::*m)
 template <class T> void CheckVector(const char* record, const std::vector<Binding<T>>& bindings)
 {
     SCOPED_TRACE(record);
-    const QJsonObject v = Vectors()["records"].toObject()[record].toObject();
+    const QJsonObject v = RecordVector(record);
     ASSERT_FALSE(v.isEmpty());
     EXPECT_EQ(T::kSize, static_cast<std::size_t>(v["size"].toInt()));
     const auto find = [&](const QString& name) -> const Binding<T>* {
@@ -122,7 +97,7 @@ template <class T> std::vector<Binding<T>> HeadFields()
 
 } // namespace
 
-TEST(RecordVectors, MasterData)
+TEST(RecordBytes, MasterData)
 {
     using E = wkEnvironment;
     CheckVector<E>("wkEnvironment",
@@ -150,7 +125,7 @@ TEST(RecordVectors, MasterData)
                               Field<U>("mark_number", &U::mark_number)});
 }
 
-TEST(RecordVectors, Attendance)
+TEST(RecordBytes, Attendance)
 {
     using C = wkTimeCode;
     CheckVector<C>("wkTimeCode", {Field<C>("code", &C::code),
