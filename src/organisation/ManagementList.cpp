@@ -4,14 +4,11 @@
 #include "platform/ui/ExceptionMessage.h"
 #include "text/UiText.h"
 
-ManagementList::ManagementList(CListCtrlEx* list, RowSortRule rule) : list_(list), rule_(rule)
+void ManagementList::SetUp(CListCtrlEx* list, std::initializer_list<Column> columns)
 {
+    list_ = list;
     QObject::connect(list_, &CListCtrlEx::columnClick, list_,
                      [this](int column) { OnListColumnClick(column); });
-}
-
-void ManagementList::SetUp(std::initializer_list<Column> columns)
-{
     for (const Column& column : columns) {
         const int index =
             list_->InsertColumn(list_->GetColumnCount(), column.title, column.alignment, column.width);
@@ -21,6 +18,8 @@ void ManagementList::SetUp(std::initializer_list<Column> columns)
 
 void ManagementList::ClearListRows()
 {
+    if (!list_)
+        return;
     list_->setUpdatesEnabled(false);
     list_->DeleteAllItems();
     list_->setUpdatesEnabled(true);
@@ -29,6 +28,8 @@ void ManagementList::ClearListRows()
 void ManagementList::Fill(const std::function<void()>& insertRows,
                           const std::function<void(const QString&)>& showError)
 {
+    if (!list_)
+        return;
     ClearListRows();
     list_->setUpdatesEnabled(false);
     QString error;
@@ -48,18 +49,21 @@ void ManagementList::Fill(const std::function<void()>& insertRows,
 
 void ManagementList::Insert(const ListRowText& row)
 {
-    list_->InsertItem(0, row);
+    if (list_)
+        list_->InsertItem(0, row);
 }
 
 void ManagementList::OnListColumnClick(int column)
 {
+    if (!list_)
+        return;
     sortKey_ = NextSortKey(sortKey_, column, rule_);
     Sort();
 }
 
 ListRowText ManagementList::Row(int row) const
 {
-    return list_->GetItemData(row);
+    return list_ ? list_->GetItemData(row) : ListRowText();
 }
 
 void ManagementList::Sort()

@@ -21,10 +21,11 @@ public:
         int width;
     };
 
-    ManagementList(CListCtrlEx* list, RowSortRule rule);
+    explicit ManagementList(RowSortRule rule) : rule_(rule) {}
 
-    // Inserts the columns; every column from the second on is hideable.
-    void SetUp(std::initializer_list<Column> columns);
+    // Takes the dialog's list and inserts the columns; every column from the
+    // second on is hideable. Until then the list's operations do nothing.
+    void SetUp(CListCtrlEx* list, std::initializer_list<Column> columns);
     void ClearListRows();
 
     // One fill: clears the rows, runs `insertRows`, which calls Insert for each record in the
@@ -48,7 +49,7 @@ public:
 private:
     void Sort();
 
-    CListCtrlEx* list_;
+    CListCtrlEx* list_ = nullptr;
     RowSortRule rule_;
     int sortKey_ = 1;
 };

@@ -95,8 +95,9 @@ TEST(ManagementList, FillSortsOnceAndHeaderClicksSortAndMoveTheArrow)
 {
     ProfileFolder profile;
     CListCtrlEx widget;
-    ManagementList list(&widget, kNumber);
-    list.SetUp({{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}, {"Flag", Qt::AlignRight, 50}});
+    ManagementList list(kNumber);
+    list.SetUp(&widget,
+               {{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}, {"Flag", Qt::AlignRight, 50}});
     EXPECT_FALSE(widget.IsColumnHideable(0));
     EXPECT_TRUE(widget.IsColumnHideable(1));
     EXPECT_TRUE(widget.IsColumnHideable(2));
@@ -132,8 +133,8 @@ TEST(ManagementList, AFailedFillKeepsItsRowsSortedAndShowsTheError)
     ProfileFolder profile;
     ScriptedMessageBox boxes;
     CListCtrlEx widget;
-    ManagementList list(&widget, kText);
-    list.SetUp({{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}});
+    ManagementList list(kText);
+    list.SetUp(&widget, {{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}});
     list.Fill([&] {
         list.Insert({"b", "tab\tinside"});
         list.Insert({"a", "x"});
@@ -155,8 +156,9 @@ TEST(ManagementList, RestoresAStoredColumnStateForItsNumberOfColumns)
 {
     ProfileFolder profile;
     CListCtrlEx widget;
-    ManagementList list(&widget, kText);
-    list.SetUp({{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}, {"Flag", Qt::AlignRight, 50}});
+    ManagementList list(kText);
+    list.SetUp(&widget,
+               {{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}, {"Flag", Qt::AlignRight, 50}});
     const auto fill = [&] {
         list.Fill([&] {
             list.Insert({"a", "z", "N"});
@@ -192,8 +194,8 @@ TEST(CListCtrlEx, ReportsSelectionOnceAndKeepsItAcrossASort)
     ProfileFolder profile;
     CListCtrlEx widget;
     widget.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ManagementList list(&widget, kText);
-    list.SetUp({{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}});
+    ManagementList list(kText);
+    list.SetUp(&widget, {{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}});
     list.Fill([&] {
         for (const char* id : {"c", "a", "b"})
             list.Insert({id, id});

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogClosedEvent.h"
 #include "platform/ui/ExceptionMessage.h"
 #include "platform/ui/MessageBoxService.h"
+#include "text/UiFormat.h"
 #include "text/UiText.h"
 
 #include <QAbstractButton>
@@ -139,6 +140,26 @@ bool CDialog::UpdateData(bool saveAndValidate)
         *binding.number = number;
     }
     return true;
+}
+
+void CDialog::ShowFormError(const FormError& error)
+{
+    const QString format = LoadUiText(error.key);
+    const auto& n = error.numbers;
+    switch (n.size()) {
+    case 0:
+        ShowErrorBox(format);
+        break;
+    case 1:
+        ShowErrorBox(FormatUiText(format, {n[0]}));
+        break;
+    default:
+        ShowErrorBox(FormatUiText(format, {n[0], n[1]}));
+        break;
+    }
+    if (error.focus != 0)
+        if (QWidget* control = GetDlgItem(error.focus))
+            control->setFocus();
 }
 
 void CDialog::SetDigitsOnly(int id)

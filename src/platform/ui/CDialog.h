@@ -27,6 +27,7 @@
 //     ends on every path.
 
 #include "platform/ui/BusyIndicator.h"
+#include "platform/ui/FormError.h"
 
 #include <QDialog>
 #include <QString>
@@ -70,6 +71,9 @@ public:
     // that does not read stops the exchange there with a box and the focus
     // on its control, and returns false.
     bool UpdateData(bool saveAndValidate = true);
+
+    // Shows the error box of a refused input and moves the focus where it says.
+    void ShowFormError(const FormError& error);
 
     // Lets the edit with the ID accept digits only.
     void SetDigitsOnly(int id);
