@@ -364,6 +364,14 @@ TEST_F(RequestRoad, ReadsLoginIdAndKeyAgainOnEveryCall)
               "runtime: " + NarrowText("IDS_FAIL_BRING_USER_LIST"));
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{BoxText("IDS_FAIL_AUTHENTICATION")});
     EXPECT_FALSE(server.Received().back().macValid);
+
+    // No key yet (before the login): the MAC is made with an empty key and refused, nothing breaks.
+    boxes.Clear();
+    env.Session().SetSessionKey(SessionKey());
+    bool ok = true;
+    EXPECT_EQ(ListRequest(kListSpec, &ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{BoxText("IDS_FAIL_BRING_USER_LIST")});
 }
 
 TEST_F(RequestRoad, ServesRequestsFromSeveralThreadsAtOnce)
