@@ -7,6 +7,7 @@
 //   rule  selects the payload rule (unchecked, any, exactly N, multiple of N)
 //   flags bit 0: sign the body's MAC field with the key, so the fuzzer also
 //         reaches the timestamp and size checks.
+#include "RecordDecoding.h"
 #include "platform/net/TcpClientStream.h"
 #include "platform/os/Clock.h"
 #include "protocol/AuthenticatedBody.h"
@@ -29,16 +30,17 @@ constexpr std::uint8_t kKey[] = {0x25, 0x1c, 0xfd, 0x2c, 0x64, 0x73, 0xb2, 0x54,
 CBaseController::PayloadRule RuleOf(std::uint8_t b)
 {
     using Rule = CBaseController::PayloadRule;
-    const std::size_t sizes[] = {24, 28, 50, 86, 92};
+    // Every record and slot size of the catalogue.
+    const std::size_t sizes[] = {24, 28, 50, 86, 92, 56, 64, 116, 117, 236, 404, 412, 420, 672};
     switch (b % 4) {
     case 0:
         return {Rule::Unchecked, 0};
     case 1:
         return {Rule::Any, 0};
     case 2:
-        return {Rule::Exactly, sizes[(b / 4) % 5]};
+        return {Rule::Exactly, sizes[(b / 4) % std::size(sizes)]};
     default:
-        return {Rule::Multiple, sizes[(b / 4) % 5]};
+        return {Rule::Multiple, sizes[(b / 4) % std::size(sizes)]};
     }
 }
 
@@ -80,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     try {
+        // The decoders straight on the input, too: what they meet behind the checks.
+        fuzzing::DecodeEveryRecord({in, left});
         MessageFramePtr frame = ReadMessageFrame(source);
         if (sign)
             Sign(*frame);
@@ -87,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto payload = CBaseController::CheckAnswer(*frame, kKey, kTimestampWindow, rule);
             if (payload.size() > frame->GetLength())
                 __builtin_trap();
+            fuzzing::DecodeEveryRecord(payload);
         }
         if (frame->GetLength() > 0) {
             // The answer view's accessors on whatever passed its constructor.
