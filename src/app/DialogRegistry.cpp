@@ -1,5 +1,8 @@
 #include "app/DialogRegistry.h"
 
+#include "organisation/CDlgAdmin.h"
+#include "organisation/CDlgDevice.h"
+#include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
 
@@ -8,6 +11,9 @@ const DialogFactories& BuiltInDialogs()
 {
     static const DialogFactories dialogs = {
         {32772, NewDialog<CDlgSystem>},
+        {32811, NewDialog<CDlgEnvironment>},
+        {32824, NewDialog<CDlgAdmin>},
+        {32823, NewDialog<CDlgDevice>},
     };
     return dialogs;
 }

@@ -1,0 +1,174 @@
+#include "organisation/CDlgDevice.h"
+
+#include "DialogFixture.h"
+#include "platform/ui/CListCtrlEx.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace kov_protocol;
+
+namespace {
+
+wkDevice Device(std::string_view id, std::string_view name, std::string_view flag)
+{
+    wkDevice d;
+    d.terminal_id = id;
+    d.terminal_name = name;
+    d.use_flag = flag;
+    return d;
+}
+
+std::vector<std::uint8_t> Encoded(const wkDevice& d)
+{
+    std::vector<std::uint8_t> bytes;
+    wire::ByteWriter w(bytes);
+    d.Encode(w);
+    return bytes;
+}
+
+class DlgDeviceTest : public DialogFixture<CDlgDevice> {
+public:
+    DlgDeviceTest()
+    {
+        store.AddDevice(Device("1", "Gate", "Y"));
+        store.AddDevice(Device("2", "Lobby", "N"));
+        store.AddDevice(Device("3", "Back door", "y"));
+    }
+    CListCtrlEx* List() const { return Item<CListCtrlEx>(1042); }
+    int RowOf(const QString& id) const
+    {
+        for (int row = 0; row < List()->GetItemCount(); ++row)
+            if (List()->GetItemText(row, 0) == id)
+                return row;
+        return -1;
+    }
+    QCheckBox* Use() const { return Item<QCheckBox>(1067); }
+};
+
+} // namespace
+
+TEST_F(DlgDeviceTest, OpensWithNothingChosen)
+{
+    Open();
+    EXPECT_EQ(dlg->windowTitle(), Text("IDS_S_MENU_8"));
+    EXPECT_EQ(List()->GetItemCount(), 3);
+    EXPECT_EQ(List()->GetItemText(1, 2), "N");
+    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "");
+    EXPECT_TRUE(Use()->isChecked());
+    EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
+    Click(1011);
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_S_CHOOSE_TERMINAL")});
+    EXPECT_EQ(Sent(20032), 0u);
+}
+
+TEST_F(DlgDeviceTest, ChangingTheFlagSendsTheTerminalBackAndReloads)
+{
+    Open();
+    List()->SelectRow(RowOf("2"));
+    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "2");
+    EXPECT_EQ(Item<QLineEdit>(1012)->text(), "Lobby");
+    EXPECT_FALSE(Use()->isChecked());
+    EXPECT_FALSE(Item<QLineEdit>(1021)->isEnabled());
+
+    Use()->setChecked(true);
+    Click(1011);
+    ASSERT_EQ(Sent(20032), 1u);
+    EXPECT_EQ(server.ReceivedFor(20032)[0].payload, Encoded(Device("2", "Lobby", "Y")));
+    EXPECT_EQ(List()->GetItemText(RowOf("2"), 2), "Y");
+    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "");     // the reload clears the form ...
+    EXPECT_FALSE(Item<QLineEdit>(1021)->isEnabled()); // ... and the ID stays disabled
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(DlgDeviceTest, OnlyAnUpperCaseYChecksTheBox)
+{
+    store.AddDevice(Device("4", "Dock", ""));
+    Open();
+    for (const char* id : {"3", "4"}) {
+        List()->SelectRow(RowOf(id));
+        EXPECT_FALSE(Use()->isChecked()) << id;
+    }
+    Click(1011);
+    EXPECT_EQ(store.Devices()[3].use_flag.str(), "N");
+}
+
+TEST_F(DlgDeviceTest, SendsTheNameBackAsTheBytesItCameWith)
+{
+    // A name whose bytes are not CP949 cannot survive a round trip through the UI's text.
+    store.AddDevice(Device("5", "Hall \xFF\xFE", "N"));
+    Open();
+    List()->SelectRow(RowOf("5"));
+    Use()->setChecked(true);
+    Click(1011);
+    ASSERT_EQ(Sent(20032), 1u);
+    EXPECT_EQ(server.ReceivedFor(20032)[0].payload, Encoded(Device("5", "Hall \xFF\xFE", "Y")));
+}
+
+TEST_F(DlgDeviceTest, RefusesTerminalsThatDoNotFitTheRecord)
+{
+    struct Case {
+        wkDevice device;
+        QString text;
+        bool focusOnName;
+    };
+    const std::vector<Case> cases = {
+        {Device("1234567890123456789", "Gate", "Y"), Text("IDS_S_DIGIT_TERMINAL", 18, 19), false},
+        {Device("6", "", "Y"), Text("IDS_S_INPUT_TERMINAL_NAME"), true},
+        {Device("7", std::string(65, 'n'), "Y"), Text("IDS_S_DIGIT_TERMINAL_NAME", 64, 65), true},
+    };
+    for (const Case& c : cases)
+        store.AddDevice(c.device);
+    Open();
+    for (const Case& c : cases) {
+        boxes.Clear();
+        List()->SelectRow(RowOf(QString::fromStdString(c.device.terminal_id.str())));
+        Item<QWidget>(1016)->setFocus();
+        Click(1011);
+        EXPECT_EQ(boxes.Texts(), std::vector<QString>{c.text});
+        EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(c.focusOnName ? 1012 : 1016));
+    }
+    EXPECT_EQ(Sent(20032), 0u);
+}
+
+TEST_F(DlgDeviceTest, AFailedChangeKeepsTheFormAndTheList)
+{
+    Open();
+    List()->SelectRow(RowOf("1"));
+    Use()->setChecked(false);
+    struct Fault {
+        peer::AnswerFault fault;
+        std::vector<QString> texts; // empty: one box with the transport's own text
+    };
+    for (const Fault& f :
+         {Fault{{.code = 1}, {Text("IDS_FAIL_INSERT_ENVIRONMENT")}},
+          Fault{{.code = 5}, {Text("IDS_S_INVALID_TIMESTAMP"), Text("IDS_FAIL_INSERT_ENVIRONMENT")}},
+          Fault{{.resetWithoutAnswer = true}, {}}}) {
+        boxes.Clear();
+        owner.busy.clear();
+        server.SetFault(20032, f.fault);
+        Click(1011);
+        if (f.texts.empty()) {
+            EXPECT_EQ(boxes.Texts().size(), 1u);
+        } else {
+            EXPECT_EQ(boxes.Texts(), f.texts);
+        }
+        EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
+        EXPECT_EQ(Item<QLineEdit>(1021)->text(), "1");
+        EXPECT_FALSE(Use()->isChecked());
+        EXPECT_EQ(Sent(20031), 1u); // not reloaded
+    }
+}
+
+TEST_F(DlgDeviceTest, AFailedLoadKeepsTheDialogUsable)
+{
+    server.SetFault(20031, {.code = 1});
+    Open();
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_FAIL_BRING_USER_LIST")});
+    EXPECT_EQ(List()->GetItemCount(), 0);
+    server.ClearFaults();
+    Click(1016);
+    EXPECT_EQ(List()->GetItemCount(), 3);
+    dlg->close();
+    EXPECT_TRUE(ClosedWith(CDlgDevice::kCloseCode));
+}
