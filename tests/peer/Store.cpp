@@ -49,16 +49,29 @@ std::int32_t Int32(Payload p)
     return Fields(p, 4).Int();
 }
 
-template <class Range> PeerAnswer List(const Range& records)
+// The record of a map entry, or the record itself.
+template <class Entry> const auto& RecordOf(const Entry& entry)
+{
+    if constexpr (requires { entry.second; })
+        return entry.second;
+    else
+        return entry;
+}
+
+// The records of a map or vector that `keep` (given the map entry or the
+// record) keeps, in order, as a list answer.
+template <class Range, class Keep> PeerAnswer ListIf(const Range& range, Keep keep)
 {
     std::vector<std::uint8_t> out;
-    for (const auto& r : records) {
-        if constexpr (requires { r.second; })
-            AppendRecord(out, r.second);
-        else
-            AppendRecord(out, r);
-    }
+    for (const auto& entry : range)
+        if (keep(entry))
+            AppendRecord(out, RecordOf(entry));
     return PeerAnswer::Payload(std::move(out));
+}
+
+template <class Range> PeerAnswer List(const Range& range)
+{
+    return ListIf(range, [](const auto&) { return true; });
 }
 
 PeerAnswer Code(std::uint32_t code)
@@ -645,11 +658,8 @@ PeerAnswer Store::OnGetDeptSchedules(Payload p)
     const std::string from = f.Text(8);
     const std::string to = f.Text(8);
     const std::string dept = f.Text(8);
-    std::vector<wkDeptSchedule> records;
-    for (const auto& [key, s] : deptSchedules_)
-        if (key.first == dept && Within(key.second, from, to))
-            records.push_back(s);
-    return List(records);
+    return ListIf(deptSchedules_,
+                  [&](const auto& e) { return e.first.first == dept && Within(e.first.second, from, to); });
 }
 
 PeerAnswer Store::OnReprocessAttendance(Payload p)
@@ -672,11 +682,9 @@ PeerAnswer Store::OnGetUserSchedules(Payload p)
     const std::string to = f.Text(8);
     const int number = f.Int();
     const bool all = from == "9999" && to == "9999";
-    std::vector<wkUserSchedule> records;
-    for (const auto& [key, s] : userSchedules_)
-        if (key.first == number && (all || Within(key.second, from, to)))
-            records.push_back(s);
-    return List(records);
+    return ListIf(userSchedules_, [&](const auto& e) {
+        return e.first.first == number && (all || Within(e.first.second, from, to));
+    });
 }
 
 // ---- results, logs, out/return records ----
@@ -684,33 +692,26 @@ PeerAnswer Store::OnGetUserSchedules(Payload p)
 PeerAnswer Store::OnGetWorkLogs(Payload p)
 {
     const auto q = DecodeRecord<WorkQuery>(p);
-    std::vector<workLog> records;
-    for (const auto& l : workLogs_)
-        if ((q.selector == -1 || l.user_number == q.selector) &&
-            Within(l.time.view(), q.from.view(), q.to.view()))
-            records.push_back(l);
-    return List(records);
+    return ListIf(workLogs_, [&](const auto& l) {
+        return (q.selector == -1 || l.user_number == q.selector) &&
+               Within(l.time.view(), q.from.view(), q.to.view());
+    });
 }
 
 PeerAnswer Store::OnGetWorkResults(Payload p)
 {
     // All users, by user and then by day; the selector is the server's business.
     const auto q = DecodeRecord<WorkQuery>(p);
-    std::vector<workResultUowt> records;
-    for (const auto& [key, r] : dayResults_)
-        if (Within(key.second, q.from.view(), q.to.view()))
-            records.push_back(r);
-    return List(records);
+    return ListIf(dayResults_,
+                  [&](const auto& e) { return Within(e.first.second, q.from.view(), q.to.view()); });
 }
 
 PeerAnswer Store::OnGetUserWorkResults(Payload p)
 {
     const auto q = DecodeRecord<WorkQuery>(p);
-    std::vector<workResultUowt> records;
-    for (const auto& [key, r] : dayResults_)
-        if (key.first == q.selector && Within(key.second, q.from.view(), q.to.view()))
-            records.push_back(r);
-    return List(records);
+    return ListIf(dayResults_, [&](const auto& e) {
+        return e.first.first == q.selector && Within(e.first.second, q.from.view(), q.to.view());
+    });
 }
 
 PeerAnswer Store::OnSaveWorkResult(Payload p)
@@ -733,12 +734,10 @@ PeerAnswer Store::OnSaveWorkResult(Payload p)
 PeerAnswer Store::OnGetOutInList(Payload p)
 {
     const auto q = DecodeRecord<WorkQuery>(p);
-    std::vector<workOutIn> records;
-    for (const auto& o : outIns_)
-        if ((q.selector == -1 || o.user_number == q.selector) &&
-            Within(o.record_stamp.view(), q.from.view(), q.to.view()))
-            records.push_back(o);
-    return List(records);
+    return ListIf(outIns_, [&](const auto& o) {
+        return (q.selector == -1 || o.user_number == q.selector) &&
+               Within(o.record_stamp.view(), q.from.view(), q.to.view());
+    });
 }
 
 PeerAnswer Store::OnSaveOutIn(Payload p)

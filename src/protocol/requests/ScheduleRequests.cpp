@@ -23,6 +23,18 @@ void PadTo(wire::ByteWriter& w, std::size_t size)
     w.Zeros(size - w.Size());
 }
 
+// Three 8-byte texts, then zeros up to 64 bytes (20045 and 20105).
+std::vector<std::uint8_t> ThreeTextPayload(const std::string& a, const std::string& b, const std::string& c)
+{
+    std::vector<std::uint8_t> payload;
+    wire::ByteWriter w(payload);
+    requests::PutText(w, a, kTextWidth);
+    requests::PutText(w, b, kTextWidth);
+    requests::PutText(w, c, kTextWidth);
+    PadTo(w, kSchedulePayloadSize);
+    return payload;
+}
+
 } // namespace
 
 bool CBaseController::ApplyDeptScheduleToDept(const std::string& targetDept, const std::string& startDay,
@@ -30,13 +42,7 @@ bool CBaseController::ApplyDeptScheduleToDept(const std::string& targetDept, con
 {
     static const RequestSpec spec{
         .command = 20045, .road = FailureRoad::Throw, .failureKey = "IDS_S_FAIL_INSERT_ADMINISTRATOR"};
-    std::vector<std::uint8_t> payload;
-    wire::ByteWriter w(payload);
-    requests::PutText(w, targetDept, kTextWidth);
-    requests::PutText(w, startDay, kTextWidth);
-    requests::PutText(w, sourceDept, kTextWidth);
-    PadTo(w, kSchedulePayloadSize);
-    return RequestNoPayload(spec, payload);
+    return RequestNoPayload(spec, ThreeTextPayload(targetDept, startDay, sourceDept));
 }
 
 bool CBaseController::ApplyScheduleToUser(int userNumber, const std::string& startDay,
@@ -74,13 +80,7 @@ bool CBaseController::GetDeptSchedules(const std::string& from, const std::strin
                                        const std::string& deptCode, RecordList<wkDeptSchedule>& list)
 {
     static const RequestSpec spec{.command = 20105, .failureKey = "IDS_S_FAIL_BRING_SCHEDULE"};
-    std::vector<std::uint8_t> payload;
-    wire::ByteWriter w(payload);
-    requests::PutText(w, from, kTextWidth);
-    requests::PutText(w, to, kTextWidth);
-    requests::PutText(w, deptCode, kTextWidth);
-    PadTo(w, kSchedulePayloadSize);
-    return RequestList(spec, payload, list);
+    return RequestList(spec, ThreeTextPayload(from, to, deptCode), list);
 }
 
 bool CBaseController::ReprocessAttendance(const std::string& from, const std::string& to, int userNumber)
