@@ -17,7 +17,7 @@ namespace {
 CTessaraWorkApp* g_app = nullptr;
 }
 
-CTessaraWorkApp::CTessaraWorkApp()
+CTessaraWorkApp::CTessaraWorkApp(QString instanceName) : instanceName_(std::move(instanceName))
 {
     g_app = this;
 }
@@ -66,7 +66,7 @@ bool CTessaraWorkApp::RunStartSteps()
     FreeImage_Initialise(FALSE);
     imageLibrary_ = true;
 
-    if (platform::IsOtherProcessRunning(QString::fromLatin1(kInstanceName))) {
+    if (platform::IsOtherProcessRunning(instanceName_)) {
         ShowMessageBox(QStringLiteral("The TessaraWork program is already running."),
                        QStringLiteral("TessaraWork"), MessageIcon::Error);
         return false;

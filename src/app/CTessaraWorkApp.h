@@ -12,7 +12,8 @@ class CMainFrame;
 // authority and shows the main frame. One exists while the program runs.
 class CTessaraWorkApp {
 public:
-    CTessaraWorkApp();
+    // `instanceName`: the upper-case executable name of the single-instance check.
+    explicit CTessaraWorkApp(QString instanceName = QStringLiteral("TESSARAWORK1"));
     ~CTessaraWorkApp();
     CTessaraWorkApp(const CTessaraWorkApp&) = delete;
     CTessaraWorkApp& operator=(const CTessaraWorkApp&) = delete;
@@ -32,12 +33,10 @@ public:
 private:
     bool RunStartSteps();
 
+    QString instanceName_;
     std::unique_ptr<CMainFrame> frame_;
     bool imageLibrary_ = false;
 };
 
 // The authority of the logged-in administrator, -1 without an application object.
 int GetAdminAuthority();
-
-// The executable name that the single-instance check compares, in upper case.
-inline constexpr const char* kInstanceName = "TESSARAWORK1";
