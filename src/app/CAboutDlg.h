@@ -2,7 +2,11 @@
 
 #include "platform/ui/CDialog.h"
 
-#include "ui_Template101.h"
+#include <memory>
+
+namespace Ui {
+class Template101;
+}
 
 // The About box: the program icon, its name and version, and OK. Its texts
 // are the template's own.
@@ -10,7 +14,8 @@ class CAboutDlg final : public CDialog {
     Q_OBJECT
 public:
     CAboutDlg();
+    ~CAboutDlg() override;
 
 private:
-    Ui::Template101 ui_;
+    std::unique_ptr<Ui::Template101> ui_;
 };

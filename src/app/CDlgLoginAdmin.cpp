@@ -1,9 +1,11 @@
 #include "app/CDlgLoginAdmin.h"
 
+#include "ui_Template177.h"
+
+#include "organisation/CDlgSystem.h"
 #include "platform/ui/MessageBoxService.h"
 #include "protocol/AdministratorLogin.h"
 #include "protocol/ClientSession.h"
-#include "protocol/SessionKey.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
@@ -11,23 +13,20 @@ namespace {
 
 const QString kCaption = QStringLiteral("Tessara Work");
 
-void WipeText(QString& text)
+// The system settings dialog, modal, so the server can be corrected first;
+// the next login reads the address from the session again.
+void OpenServerSettings()
 {
-    if (!text.isEmpty()) {
-        text.detach();
-        WipeMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
-    }
-    text.clear();
+    CDlgSystem settings;
+    settings.SetModal(1);
+    settings.DoModal();
 }
-
-// The system settings dialog, modal, so the server can be corrected first.
-void OpenServerSettings() {}
 
 } // namespace
 
-CDlgLoginAdmin::CDlgLoginAdmin()
+CDlgLoginAdmin::CDlgLoginAdmin() : ui_(std::make_unique<Ui::Template177>())
 {
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     OnCommand(1023, [this] { OnServerSetup(); });
 }
 
@@ -51,7 +50,7 @@ bool CDlgLoginAdmin::OnInitDialog()
     BindText(1021, &id_);
     BindText(1022, &password_);
     UpdateData(false);
-    ui_.id1022->setFocus();
+    ui_->id1022->setFocus();
     return true;
 }
 

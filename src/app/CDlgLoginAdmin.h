@@ -2,7 +2,11 @@
 
 #include "platform/ui/CDialog.h"
 
-#include "ui_Template177.h"
+#include <memory>
+
+namespace Ui {
+class Template177;
+}
 
 // The modal login: ID and password, the two-step password proof with the
 // server, the ID remembered in config.conf, the administrator's authority.
@@ -24,7 +28,7 @@ protected:
 private:
     void OnServerSetup();
 
-    Ui::Template177 ui_;
+    std::unique_ptr<Ui::Template177> ui_;
     QString id_;
     QString password_;
     int authority_ = -1;

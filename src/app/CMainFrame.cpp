@@ -5,12 +5,16 @@
 #include "app/CDlgProgress.h"
 #include "app/CTessaraWorkApp.h"
 #include "app/MenuCommands.h"
+#include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogClosedEvent.h"
+#include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
@@ -25,7 +29,8 @@ CMainFrame* g_frame = nullptr;
 
 std::function<void()> CMainFrame::DefaultCloseNotice()
 {
-    return [] {};
+    // Work data may have changed (20099 with flag 1).
+    return [] { CBaseController().NotifyWorkDataChange(1); };
 }
 
 CMainFrame::CMainFrame(DialogFactories dialogs, std::function<void()> notifyClose)
@@ -42,6 +47,7 @@ CMainFrame::CMainFrame(DialogFactories dialogs, std::function<void()> notifyClos
     UpdateCommandUI();
 
     busy_.SetReceiver(this);
+    platform::SetStreamWaitHook([this] { OnStreamWait(); });
     busyTimer_.setInterval(15);
     connect(&busyTimer_, &QTimer::timeout, this, &CMainFrame::PumpBusyWindows);
     if (const QScreen* screen = this->screen())
@@ -53,6 +59,7 @@ CMainFrame::~CMainFrame()
 {
     if (g_frame == this)
         g_frame = nullptr;
+    platform::SetStreamWaitHook({});
     busy_.SetReceiver(nullptr);
     busy_.SetBusy(100);
     for (const MenuCommand& command : MenuCommands())
@@ -252,6 +259,23 @@ void CMainFrame::PumpBusyWindows()
         busyTimer_.stop();
 }
 
+void CMainFrame::OnStreamWait()
+{
+    // Only the busy windows need this: without one, nothing is dispatched.
+    if (inStreamWait_ || busyWindows_.empty())
+        return;
+    inStreamWait_ = true;
+    PumpBusyWindows();
+    if (!busyWindows_.empty() && (!lastRepaint_.isValid() || lastRepaint_.elapsed() >= 30)) {
+        // Lets the window system show and paint the busy windows; user input
+        // and timers stay queued until the request is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+        lastRepaint_.restart();
+    }
+    inStreamWait_ = false;
+}
+
 std::vector<CDlgProgress*> CMainFrame::BusyWindows() const
 {
     std::vector<CDlgProgress*> windows;
@@ -267,6 +291,9 @@ void CMainFrame::OnBusyEnded()
     if (busyThreads_ > 0)
         --busyThreads_;
     PumpBusyWindows();
-    raise();
-    activateWindow();
+    // Back to the foreground, but a window of the program that has the focus keeps it.
+    if (!QApplication::activeWindow()) {
+        raise();
+        activateWindow();
+    }
 }

@@ -4,6 +4,7 @@
 #include "app/DialogRegistry.h"
 #include "platform/ui/BusyIndicator.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -71,6 +72,7 @@ private:
     void OnDialogClosed(int closeCode);
     void OnBusyEnded();
     void OnAbout();
+    void OnStreamWait();
     void DeleteDialog(int id);
 
     DialogFactories factories_;
@@ -82,4 +84,6 @@ private:
     int busyThreads_ = 0;
     std::vector<BusyWindow> busyWindows_;
     QTimer busyTimer_;
+    bool inStreamWait_ = false;
+    QElapsedTimer lastRepaint_;
 };

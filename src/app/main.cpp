@@ -1,32 +1,18 @@
-#include "app/CMainFrame.h"
+#include "app/CTessaraWorkApp.h"
 #include "platform/ui/QtMessageBoxService.h"
-#include "protocol/ClientSession.h"
-#include "text/UiText.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QtMessageBoxService messages;
     InstallMessageBoxService(&messages);
 
-    try {
-        CreateClientSession(
-            QFile::encodeName(QDir::current().filePath(QStringLiteral("config.conf"))).toStdString());
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionText(e));
-        InstallMessageBoxService(nullptr);
-        return 1;
-    }
-
     int rc = 0;
     {
-        CMainFrame frame;
-        frame.showMaximized();
-        rc = app.exec();
+        CTessaraWorkApp app;
+        rc = app.InitInstance() ? QApplication::exec() : 1;
     }
     InstallMessageBoxService(nullptr);
     return rc;

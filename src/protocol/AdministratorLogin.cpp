@@ -1,6 +1,111 @@
 #include "protocol/AdministratorLogin.h"
 
-void RunAdministratorLogin(const QString&, QString&, LoginOutcome&)
+#include "platform/net/TcpClientStream.h"
+#include "protocol/CBaseController.h"
+#include "protocol/ClientSession.h"
+#include "protocol/LoginProof.h"
+#include "protocol/MessageFrame.h"
+#include "protocol/TransportErrorText.h"
+#include "protocol/records/wkManager.h"
+#include "text/TextConversion.h"
+#include "text/UiText.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::uint32_t kStep1 = 20001;
+constexpr std::uint32_t kStep2 = 20002;
+
+[[noreturn]] void Fail(const char* key)
 {
-    throw LoginTransportError("stub");
+    throw std::logic_error(LoadUiTextNarrow(key));
+}
+
+// Wipes a secret when it goes out of scope, whichever way.
+template <class Bytes> class WipeOnExit {
+public:
+    explicit WipeOnExit(Bytes& bytes) : bytes_(bytes) {}
+    ~WipeOnExit() { WipeMemory(bytes_.data(), bytes_.size() * sizeof(bytes_[0])); }
+    WipeOnExit(const WipeOnExit&) = delete;
+    WipeOnExit& operator=(const WipeOnExit&) = delete;
+
+private:
+    Bytes& bytes_;
+};
+
+std::span<const std::uint8_t> Bytes(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Steps 3 to 6: the proof on one connection; gives the session key.
+SessionKey RunProof(ClientSession& session, const std::string& loginId, const std::string& passwordBytes)
+{
+    const std::string host = session.GetServerChk() == 1 ? session.GetServerDomain() : session.GetServerIp();
+    platform::TcpClientStream stream(host, session.GetServerPort());
+    stream.Open();
+
+    WriteMessageFrame(stream, MessageFrame(kStep1, Bytes(loginId)));
+    const MessageFramePtr step1 = ReadMessageFrame(stream);
+    if (step1->GetCode() != 0)
+        Fail("IDS_FAIL_AUTHENTICATION");
+    const login::Step1Answer answer = login::ParseStep1Answer(step1->BodyBytes());
+
+    std::array<std::uint8_t, 32> secret{};
+    WipeOnExit wipeSecret(secret);
+    session.Randomize(secret.data(), secret.size());
+    const login::ClientProof proof = login::ComputeClientProof(answer, secret, passwordBytes);
+
+    WriteMessageFrame(stream, MessageFrame(kStep2, login::BuildStep2Body(proof)));
+    if (ReadMessageFrame(stream)->GetCode() != 0)
+        Fail("IDS_FAIL_AUTHENTICATION");
+    stream.Close();
+    return proof.key;
+}
+
+} // namespace
+
+void WipeText(QString& text)
+{
+    if (!text.isEmpty())
+        WipeMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+void RunAdministratorLogin(const QString& loginId, QString& password, LoginOutcome& outcome)
+{
+    ClientSession* session = GetClientSession();
+    if (!session)
+        throw std::logic_error("no session");
+
+    const std::string id = ToNarrow(loginId);
+    std::string passwordBytes;
+    WipeOnExit wipePassword(passwordBytes);
+    try {
+        passwordBytes = ToNarrow(password);
+    } catch (...) {
+        WipeText(password);
+        throw;
+    }
+    WipeText(password);
+
+    try {
+        session->SetSessionKey(RunProof(*session, id, passwordBytes));
+    } catch (const platform::StreamError& e) {
+        throw LoginTransportError(TransportErrorText(e));
+    }
+
+    // The ID as typed, untrimmed: remembered, and sent in every later body.
+    session->SetLoginId(id);
+    session->SetDefaultName(id);
+    session->WriteConfig();
+    outcome.loggedIn = 1;
+
+    std::unique_ptr<kov_protocol::wkManager> manager;
+    CBaseController().GetAdministrator(id, manager);
+    // Every successful login has an authority of 0 or 1.
+    if (!manager || (manager->authority != 0 && manager->authority != 1))
+        Fail("IDS_S_INPUT_PASSWORD_COMFIRM");
+    outcome.authority = manager->authority;
 }

@@ -63,7 +63,7 @@ TEST_F(MainFrameTest, MenuHasEveryCommandAtItsPlaceWithItsTitle)
 {
     for (int language : {0, 1}) {
         session.Session().Language = language;
-        CMainFrame frame(Factories());
+        CMainFrame frame(Factories(), {});
         ASSERT_EQ(frame.menuBar()->actions().size(), kMenuPopupCount);
         for (int popup = 0; popup < kMenuPopupCount; ++popup)
             EXPECT_EQ(frame.menuBar()->actions().at(popup)->text(), LoadUiText(MenuPopupTitleKey(popup)));
@@ -86,14 +86,14 @@ TEST_F(MainFrameTest, MenuHasEveryCommandAtItsPlaceWithItsTitle)
         EXPECT_EQ(separators, 7);
     }
     session.Session().Language = 1;
-    CMainFrame frame(Factories());
+    CMainFrame frame(Factories(), {});
     EXPECT_EQ(frame.menuBar()->actions().at(0)->text(), QString::fromUtf8("프로그램 설정"));
 }
 
 TEST_F(MainFrameTest, CommandOpensOneDialogFocusesItAndTheCloseNoticeDeletesIt)
 {
     app.AdminAuthority = 1;
-    CMainFrame frame(Factories());
+    CMainFrame frame(Factories(), {});
     frame.show();
     for (Built b : {kSettings, kReport}) {
         frame.OnCommand(b.command);
@@ -130,7 +130,7 @@ TEST_F(MainFrameTest, EnablingFollowsTheAuthorityAndWhatIsBuilt)
     for (int authority : {-1, 0, 1, 2}) {
         SCOPED_TRACE(authority);
         app.AdminAuthority = authority;
-        CMainFrame frame(Factories());
+        CMainFrame frame(Factories(), {});
         auto* toolbar = frame.findChild<QToolBar*>("toolbar128");
         ASSERT_TRUE(toolbar);
         for (const MenuCommand& c : MenuCommands()) {
@@ -149,7 +149,7 @@ TEST_F(MainFrameTest, EnablingFollowsTheAuthorityAndWhatIsBuilt)
 
 TEST_F(MainFrameTest, ToolbarHoldsItsButtonsInOrderWithTips)
 {
-    CMainFrame frame(Factories());
+    CMainFrame frame(Factories(), {});
     auto* toolbar = frame.findChild<QToolBar*>("toolbar128");
     ASSERT_TRUE(toolbar);
     QList<int> ids;
@@ -191,7 +191,7 @@ TEST_F(MainFrameTest, CloseNotifiesTheServerAndDeletesOpenDialogsEvenWhenTheNoti
 TEST_F(MainFrameTest, AboutRunsModally)
 {
     ScriptedMessageBox boxes;
-    CMainFrame frame(Factories());
+    CMainFrame frame(Factories(), {});
     QTimer::singleShot(0, [] {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_TRUE(modal);

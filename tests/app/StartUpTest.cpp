@@ -26,7 +26,10 @@ public:
         QDir::setCurrent(previous_);
         DestroyClientSession();
     }
-    static QString InstanceName() { return QStringLiteral("TESTCOPY%1").arg(QCoreApplication::applicationPid()); }
+    static QString InstanceName()
+    {
+        return QStringLiteral("TESTCOPY%1").arg(QCoreApplication::applicationPid());
+    }
 
     TempFolder folder;
 
