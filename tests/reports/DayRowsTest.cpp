@@ -150,10 +150,9 @@ struct Fixture {
     }
     DayResultRow Row(const Day& d, const UnitsOfWorkingTime& rules = BaseRules()) const
     {
-        const DayRowContext context{references, texts, options};
-        UnitsOfWorkingTime copy;
+        DayRowBuilder builder({references, texts, options});
         DayResultRow row;
-        BuildDayRow(Result(d, rules), context, copy, row);
+        builder.Build(Result(d, rules), row);
         return row;
     }
 
@@ -506,4 +505,53 @@ TEST(DayRows, TakesGarbageRecordsWithoutFailing)
                             rules);
             }
     SUCCEED();
+}
+
+TEST(DayRows, ChunkedDerivationEqualsOneUserAtATime)
+{
+    // Enough results for several chunks; each user's rows derived alone are
+    // the reference (a list that small is derived in one piece).
+    Fixture f;
+    const DayRowContext context{f.references, f.texts, {1, 0}};
+    const char* codes[] = {"W", "D", "H0", "H1", "H2", "V", "T1", "T2", "??"};
+    DayResultList all;
+    std::vector<DayResultList> byUser;
+    for (int user = 1; user <= 330; ++user) {
+        byUser.emplace_back();
+        for (int day = 1; day <= 31; ++day) {
+            char dayText[9];
+            std::snprintf(dayText, sizeof dayText, "202403%02d", day);
+            const std::string d = dayText;
+            Day spec{.day = d,
+                     .user = user,
+                     .in = d + (day % 7 == 0 ? std::string()
+                                             : "08" + std::to_string(10 + (user + day) % 50) + "00"),
+                     .out = d + "1" + std::to_string(7 + (user * day) % 3) + "3000",
+                     .code = codes[(user + day) % 9],
+                     .start = d + "090000",
+                     .end = d + "180000",
+                     .inFrom = d + "050000",
+                     .inTo = d + "120000",
+                     .outFrom = d + "120000",
+                     .outTo = d + "235900",
+                     .allowance = day % 2 ? "0505" : "0000"};
+            auto r = boost::make_shared<workResultUowt>(Result(spec));
+            all.push_back(r);
+            byUser.back().push_back(r);
+        }
+    }
+    for (DayReportKind kind : {DayReportKind::EachDay, DayReportKind::EachUserDistribute}) {
+        const DayRows whole = DeriveDayRows(all, context, kind, u"20240331");
+        std::vector<DayResultRow> expected;
+        int dayRows = 0;
+        for (const auto& list : byUser) {
+            DayRows one = DeriveDayRows(list, context, kind, u"20240331");
+            dayRows += one.dayRowCount;
+            expected.insert(expected.end(), one.rows.begin(), one.rows.end());
+        }
+        EXPECT_EQ(whole.dayRowCount, dayRows);
+        ASSERT_EQ(whole.rows.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(whole.rows[i], expected[i]) << i;
+    }
 }

@@ -176,7 +176,7 @@ TEST(TimeArithmetic, RoundsHoursAndMinutesAsTheRulesDialogShowsThem)
     }
     UnitsOfWorkingTime both;
     both.rule[4] = {0, 1, 0, 0, 0, 1, 0, 0, 0}; // options 1 and 5: option 1 decides
-    EXPECT_EQ(RoundToTenMinutes(u"02:10", both, RoundingCategory::BasicWork), "03:00");
+    EXPECT_EQ(RoundToTenMinutes(QStringLiteral("02:10"), both, RoundingCategory::BasicWork), "03:00");
 }
 
 TEST(TimeArithmetic, SplitsStampsIntoUnvalidatedParts)

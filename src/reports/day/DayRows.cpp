@@ -5,7 +5,9 @@
 #include "text/UiText.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -64,7 +66,7 @@ QString ResultText(DayResult r, const DayRowTexts& t)
 
 const QString& NoTime()
 {
-    static const QString text = NoTimeText();
+    static const QString text = QStringLiteral("--:--");
     return text;
 }
 
@@ -88,7 +90,13 @@ const QString& NoOvertimeDeduction()
 // a < b as texts, code unit by code unit.
 bool Earlier(const QString& a, const QString& b)
 {
-    return QStringView(a).compare(QStringView(b)) < 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i])
+            return pa[i].unicode() < pb[i].unicode();
+    return a.size() < b.size();
 }
 
 bool Inside(const QString& stamp, const QString& from, const QString& to)
@@ -96,15 +104,27 @@ bool Inside(const QString& stamp, const QString& from, const QString& to)
     return !Earlier(stamp, from) && !Earlier(to, stamp);
 }
 
-QString Diff(const QString& a, const QString& b)
+// Diff of two stamps read once (StampMinutes): the stamp form of
+// AddTimeTexts, difference mode, without reading the stamps again.
+QString Diff(std::optional<long long> a, std::optional<long long> b)
 {
-    return AddTimeTexts(kStampForm, a, b, kTimeDifference);
+    if (!a || !b)
+        return NoTime();
+    constexpr long long kMax = std::numeric_limits<int>::max();
+    return MinutesToClockText(std::clamp(*a - *b, -kMax - 1, kMax));
 }
 
 // "%.02s:%.02s" of a stamp's hour and minute.
 QString ClockOfStamp(const QString& stamp)
 {
-    return TextChars(stamp, 9, 2).toString() + QLatin1Char(':') + TextChars(stamp, 11, 2).toString();
+    const QStringView hh = TextChars(stamp, 9, 2);
+    const QStringView mm = TextChars(stamp, 11, 2);
+    auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // Two digits each (the usual case): the same text as the shared clock text of those minutes.
+    if (hh.size() == 2 && mm.size() == 2 && digit(hh[0]) && digit(hh[1]) && digit(mm[0]) && digit(mm[1]) &&
+        mm[0] < QLatin1Char('6'))
+        return MinutesToClockText(ReadNumber(hh) * 60 + ReadNumber(mm));
+    return hh.toString() + QLatin1Char(':') + mm.toString();
 }
 
 // "%02s" of at most two characters: blanks on the left of a shorter text.
@@ -117,6 +137,11 @@ QString PadTwo(QStringView s)
 QString CapText(const QString& maximum)
 {
     const QStringView m(maximum);
+    // Four digits with minutes below 60 (the usual case) write the clock text of those minutes.
+    if (m.size() == 4 &&
+        std::all_of(m.begin(), m.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }) &&
+        m[2] < QLatin1Char('6'))
+        return MinutesToClockText(ReadNumber(m.first(2)) * 60 + ReadNumber(m.last(2)));
     return PadTwo(TextChars(m, 1, 2)) + QLatin1Char(':') + PadTwo(m.size() > 2 ? m.last(2) : m);
 }
 
@@ -184,12 +209,13 @@ void SplitNight(DayResultRow& row, const UnitsOfWorkingTime& rules)
 
 // The holiday (apply mode 2) and business-trip overtime: the time between
 // the two punches, held to the code's overtime limits.
-QString TripOvertime(const DayResultRow& row, const WorkCodeValues& code)
+QString TripOvertime(std::optional<long long> checkIn, std::optional<long long> checkOut,
+                     const WorkCodeValues& code)
 {
-    if (row.checkIn.isEmpty() || row.checkOut.isEmpty())
+    if (!checkIn || !checkOut)
         return NoTime();
-    return Limited(Diff(row.checkOut, row.checkIn), code.overtimeMin, code.overtimeMax,
-                   code.overtimeDeduction, NoOvertimeDeduction());
+    return Limited(Diff(checkOut, checkIn), code.overtimeMin, code.overtimeMax, code.overtimeDeduction,
+                   NoOvertimeDeduction());
 }
 
 QString ClockOrNoTime(const QString& stamp)
@@ -431,34 +457,92 @@ void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRow
     r.weightedWork = MinutesToClockText(weighted);
 }
 
-void BuildDayRow(const workResultUowt& result, const DayRowContext& context, UnitsOfWorkingTime& rules,
-                 DayResultRow& row)
+DayRowBuilder::DayRowBuilder(const DayRowContext& context) : context_(context)
+{
+    for (int r = 0; r <= static_cast<int>(DayResult::BusinessTrip); ++r)
+        resultTexts_.push_back(ResultText(static_cast<DayResult>(r), context.texts));
+}
+
+const QString& DayRowBuilder::Shared(std::string_view narrow, Memo& memo)
+{
+    if (memo.text && memo.key == narrow)
+        return *memo.text;
+    auto it = shared_.find(narrow);
+    if (it == shared_.end())
+        it = shared_.emplace(std::string(narrow), ToWide(narrow)).first;
+    memo.key.assign(narrow);
+    memo.text = &it->second;
+    return it->second;
+}
+
+const DayRowBuilder::ScheduleTexts& DayRowBuilder::SharedSchedule(const workResultUowt& result)
+{
+    // The six schedule stamps of a day repeat for every user with that day's code: one key for all six.
+    scheduleKey_.clear();
+    for (const auto* field : {&result.work_start, &result.work_end, &result.in_from, &result.in_to,
+                              &result.out_from, &result.out_to}) {
+        scheduleKey_.append(field->view());
+        scheduleKey_.push_back('\0');
+    }
+    auto it = schedules_.find(std::string_view(scheduleKey_));
+    if (it == schedules_.end()) {
+        ScheduleTexts t;
+        t.start = ToWide(result.work_start.view());
+        t.end = ToWide(result.work_end.view());
+        t.inFrom = ToWide(result.in_from.view());
+        t.inTo = ToWide(result.in_to.view());
+        t.outFrom = ToWide(result.out_from.view());
+        t.outTo = ToWide(result.out_to.view());
+        t.startMinutes = StampMinutes(t.start);
+        t.endMinutes = StampMinutes(t.end);
+        it = schedules_.emplace(scheduleKey_, std::move(t)).first;
+    }
+    return it->second;
+}
+
+const QString& DayRowBuilder::SharedDay(std::string_view day)
+{
+    auto it = days_.find(day);
+    if (it == days_.end())
+        it = days_.emplace(std::string(day), FormatDateText(ToWide(day))).first;
+    return it->second;
+}
+
+void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
 {
     row.Clear();
+    UnitsOfWorkingTime& rules = rules_;
     CopyRules(result, rules);
+    const DayRowContext& context = context_;
     const DayRowOptions& options = context.options;
 
     // 1. Identity, code values, stamps.
     row.userNumber = result.user_number;
-    row.day = FormatDateText(ToWide(result.day.view()));
+    row.day = SharedDay(result.day.view());
     if (const UserValues* user = context.references.User(result.user_number)) {
         row.userName = user->name;
         row.deptCode = user->deptCode;
         row.deptName = user->deptName;
     }
-    row.workCode = ToWide(result.work_code.view());
+    row.workCode = Shared(result.work_code.view(), codeMemo_);
     const WorkCodeValues& code = context.references.WorkCodeTimes(result.work_code.view());
     row.workName = code.name;
     row.kind = code.kindText;
     row.checkIn = ToWide(result.check_in.view());
     row.checkOut = ToWide(result.check_out.view());
-    row.workStart = ToWide(result.work_start.view());
-    row.workEnd = ToWide(result.work_end.view());
-    row.inFrom = ToWide(result.in_from.view());
-    row.inTo = ToWide(result.in_to.view());
-    row.outFrom = ToWide(result.out_from.view());
-    row.outTo = ToWide(result.out_to.view());
-    row.allowance = ToWide(result.extra.view());
+    const ScheduleTexts& schedule = SharedSchedule(result);
+    row.workStart = schedule.start;
+    row.workEnd = schedule.end;
+    row.inFrom = schedule.inFrom;
+    row.inTo = schedule.inTo;
+    row.outFrom = schedule.outFrom;
+    row.outTo = schedule.outTo;
+    row.allowance = Shared(result.extra.view(), allowanceMemo_);
+    // Each stamp read once; a stamp replaced by the schedule takes its value.
+    std::optional<long long> in = StampMinutes(row.checkIn);
+    std::optional<long long> out = StampMinutes(row.checkOut);
+    const std::optional<long long> start = schedule.startMinutes;
+    const std::optional<long long> end = schedule.endMinutes;
 
     const bool holidayMode2 =
         code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply2;
@@ -466,33 +550,39 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
     // 2. Check-in allowance: a check-in at most that many minutes after the start counts as the start.
     if (!row.checkIn.isEmpty()) {
         if (!holidayMode2) {
-            const QString d = Diff(row.checkIn, row.workStart);
+            const QString d = Diff(in, start);
             const int m = TimeTextToMinutes(d);
-            if (!IsNoTime(d) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2)))
+            if (!IsNoTime(d) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2))) {
                 row.checkIn = row.workStart;
+                in = start;
+            }
         }
     } else if (options.option1 == 1 && code.kind == TimeCodeKind::Work) {
         row.checkIn = row.workStart;
+        in = start;
     }
 
     // 3. Check-out allowance.
     if (!row.checkOut.isEmpty()) {
         if (!holidayMode2) {
-            const QString d = Diff(row.workEnd, row.checkOut);
+            const QString d = Diff(end, out);
             const int m = TimeTextToMinutes(d);
             const QStringView allowance(row.allowance);
             if (!IsNoTime(d) && m > 0 &&
-                m <= ReadNumber(allowance.size() > 2 ? allowance.last(2) : allowance))
+                m <= ReadNumber(allowance.size() > 2 ? allowance.last(2) : allowance)) {
                 row.checkOut = row.workEnd;
+                out = end;
+            }
         }
     } else if (options.option2 == 1 && code.kind == TimeCodeKind::Work) {
         row.checkOut = row.workEnd;
+        out = end;
     }
 
     // 4. Late.
     row.late = NoTime();
     if (Earlier(row.workStart, row.checkIn) && rules.late_calculation == 1) {
-        row.late = RoundToTenMinutes(Diff(row.checkIn, row.workStart), rules, RoundingCategory::Late);
+        row.late = RoundToTenMinutes(Diff(in, start), rules, RoundingCategory::Late);
         if (row.late == QLatin1String("00:00"))
             row.late = NoTime();
     }
@@ -511,8 +601,7 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
     // 6. Early leave.
     row.earlyLeave = NoTime();
     if (Earlier(row.checkOut, row.workEnd) && rules.early_calculation == 1) {
-        row.earlyLeave =
-            RoundToTenMinutes(Diff(row.workEnd, row.checkOut), rules, RoundingCategory::EarlyLeave);
+        row.earlyLeave = RoundToTenMinutes(Diff(end, out), rules, RoundingCategory::EarlyLeave);
         if (row.earlyLeave == QLatin1String("00:00"))
             row.earlyLeave = NoTime();
     }
@@ -527,8 +616,7 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
     // 8. Early work: from the check-in to the scheduled start.
     row.earlyWork = NoTime();
     if (!Unused(code.earlyMin, code.earlyMax) && Earlier(row.checkIn, row.workStart) && inInside) {
-        row.earlyWork = Limited(Diff(row.workStart, row.checkIn), code.earlyMin, code.earlyMax,
-                                code.earlyDeduction, Zero4());
+        row.earlyWork = Limited(Diff(start, in), code.earlyMin, code.earlyMax, code.earlyDeduction, Zero4());
         if (!Absent(row.earlyWork))
             row.earlyWork = RoundToTenMinutes(row.earlyWork, rules, RoundingCategory::EarlyWork);
     }
@@ -536,8 +624,8 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
     // 9. Extension and night: from the scheduled end to the check-out.
     row.extension = row.night = NoTime();
     if (!Unused(code.extensionMin, code.extensionMax) && Earlier(row.workEnd, row.checkOut) && outInside) {
-        const QString x = Limited(Diff(row.checkOut, row.workEnd), code.extensionMin, code.extensionMax,
-                                  code.extensionDeduction, Zero4());
+        const QString x =
+            Limited(Diff(out, end), code.extensionMin, code.extensionMax, code.extensionDeduction, Zero4());
         if (!Absent(x)) {
             row.extension = RoundToTenMinutes(x, rules, RoundingCategory::Extension);
             SplitNight(row, rules);
@@ -573,7 +661,7 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
             } else {
                 row.attend = ClockOrNoTime(row.checkIn);
                 row.leave = ClockOrNoTime(row.checkOut);
-                row.overtime = TripOvertime(row, code);
+                row.overtime = TripOvertime(in, out, code);
             }
         } else {
             row.attend = row.leave = NoTime();
@@ -591,21 +679,21 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
         } else {
             row.attend = ClockOrNoTime(row.checkIn);
             row.leave = ClockOrNoTime(row.checkOut);
-            row.overtime = TripOvertime(row, code);
+            row.overtime = TripOvertime(in, out, code);
         }
         result_ = DayResult::BusinessTrip;
     }
-    row.result = ResultText(result_, context.texts);
+    row.result = resultTexts_[static_cast<std::size_t>(result_)];
 
     // 12. Real and weighted work time.
     if (!row.workStart.isEmpty() && !row.workEnd.isEmpty()) {
         const bool absence = result_ == DayResult::Absence;
+        // ComputeOvertimes writes only early leave, real and weighted work time
+        // and its overtime copy, so running it on the row gives what the row
+        // would take from a working copy; the overtime copy stays empty here.
         if (asWorkDay) {
-            DayResultRow copy = row;
-            ComputeOvertimes(copy, rules, options);
-            row.earlyLeave = copy.earlyLeave;
-            row.realWork = copy.realWork;
-            row.weightedWork = copy.weightedWork;
+            ComputeOvertimes(row, rules, options);
+            row.overtimeCopy.clear();
             if (absence || result_ == DayResult::Holiday)
                 row.realWork = row.weightedWork = NoTime();
             if (row.realWork == QLatin1String("00:00"))
@@ -623,9 +711,10 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
             if (Absent(row.overtime)) {
                 row.weightedWork = NoTime();
             } else {
-                DayResultRow copy = row;
-                ComputeOvertimes(copy, rules, options);
-                row.realWork = row.weightedWork = copy.realWork;
+                // Early leave is "--:--" on a trip day, so only the work times change.
+                ComputeOvertimes(row, rules, options);
+                row.overtimeCopy.clear();
+                row.weightedWork = row.realWork;
             }
             if (absence)
                 row.realWork = row.weightedWork = NoTime();
@@ -633,8 +722,8 @@ void BuildDayRow(const workResultUowt& result, const DayRowContext& context, Uni
     }
 
     // 13. Terminals.
-    row.inTerminal = ToWide(result.in_terminal.view());
-    row.outTerminal = ToWide(result.out_terminal.view());
+    row.inTerminal = Shared(result.in_terminal.view(), inTerminalMemo_);
+    row.outTerminal = Shared(result.out_terminal.view(), outTerminalMemo_);
 }
 
 namespace {
@@ -650,11 +739,9 @@ struct SummarySums {
     int vacationDays = 0;
     int holidays = 0;
     int workedHolidays = 0;
-    bool any = false;
 
     void Add(const DayResultRow& row)
     {
-        any = true;
         night += TimeTextToMinutes(row.night);
         const TimeCodeKind kind = KindOfText(row.kind);
         if (kind == TimeCodeKind::Work || kind == TimeCodeKind::BusinessTrip) {
@@ -701,6 +788,38 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     return row;
 }
 
+// Runs `work` over [0, count) in contiguous chunks, on several threads when
+// the count is large; a failure in any chunk is thrown here after all ended.
+template <class Work> void ForEachChunk(std::size_t count, Work work)
+{
+    constexpr std::size_t kMinChunk = 4096;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t chunks = std::clamp<std::size_t>(count / kMinChunk, 1, threads);
+    if (chunks == 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(chunks);
+    std::vector<std::thread> running;
+    running.reserve(chunks);
+    for (std::size_t c = 0; c < chunks; ++c) {
+        const std::size_t begin = count * c / chunks;
+        const std::size_t end = count * (c + 1) / chunks;
+        running.emplace_back([&, c, begin, end] {
+            try {
+                work(begin, end);
+            } catch (...) {
+                failures[c] = std::current_exception();
+            }
+        });
+    }
+    for (auto& t : running)
+        t.join();
+    for (const auto& f : failures)
+        if (f)
+            std::rethrow_exception(f);
+}
+
 bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters)
 {
     const UserValues* user = references.User(userNumber);
@@ -719,38 +838,64 @@ bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, 
 DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
                       QStringView lastDay, const ColumnFilters& filters)
 {
-    DayRows out;
-    out.rows.reserve(results.size() +
-                     (kind == DayReportKind::EachUserDistribute ? results.size() / 28 + 8 : 0));
-    const bool summaries = kind == DayReportKind::EachUserDistribute;
-    UnitsOfWorkingTime rules;
-    SummarySums sums;
-    std::size_t lastDayRow = 0;
-    auto closeSummary = [&]() {
-        if (summaries && sums.any) {
-            DayResultRow summary = SummaryRow(out.rows[lastDayRow], sums, context.texts);
-            out.rows.push_back(std::move(summary));
-        }
-        sums = SummarySums();
+    // 1. Which results make rows, where each row goes, and where each summary
+    //    row closes a run of one user's rows: after the period's last day, on
+    //    a change of user, and at the end.
+    struct Summary {
+        std::size_t at, first, last; // the summary row and the day rows it sums
     };
-
+    const bool summaries = kind == DayReportKind::EachUserDistribute;
     const std::string last = lastDay.toString().toStdString();
-    DayResultRow row;
+    std::vector<const workResultUowt*> kept;
+    std::vector<Summary> closing;
+    std::size_t next = 0;
+    bool inRun = false;
+    std::size_t runFirst = 0;
+    std::int32_t runUser = 0;
+    auto close = [&]() {
+        if (inRun) {
+            const std::size_t lastDayRow = next - 1;
+            closing.push_back({next++, runFirst, lastDayRow});
+        }
+        inRun = false;
+    };
+    std::vector<std::size_t> at;
     for (const auto& result : results) {
         if (!result || !PassesFilters(context.references, result->user_number, filters))
             continue;
-        if (sums.any && out.rows[lastDayRow].userNumber != result->user_number)
-            closeSummary();
-        BuildDayRow(*result, context, rules, row);
-        out.rows.push_back(row);
-        lastDayRow = out.rows.size() - 1;
-        ++out.dayRowCount;
+        if (summaries && inRun && runUser != result->user_number)
+            close();
+        kept.push_back(result.get());
+        at.push_back(next++);
         if (summaries) {
-            sums.Add(out.rows[lastDayRow]);
+            if (!inRun)
+                runFirst = at.back();
+            inRun = true;
+            runUser = result->user_number;
             if (result->day.view() == last)
-                closeSummary();
+                close();
         }
     }
-    closeSummary();
+    if (summaries)
+        close();
+
+    DayRows out;
+    out.dayRowCount = static_cast<int>(kept.size());
+    out.rows.resize(next);
+
+    // 2. The day rows, in chunks on several threads: each row depends only on its result.
+    ForEachChunk(kept.size(), [&](std::size_t begin, std::size_t end) {
+        DayRowBuilder builder(context);
+        for (std::size_t i = begin; i < end; ++i)
+            builder.Build(*kept[i], out.rows[at[i]]);
+    });
+
+    // 3. The summary rows, from the completed day rows they sum.
+    for (const Summary& s : closing) {
+        SummarySums sums;
+        for (std::size_t i = s.first; i <= s.last; ++i)
+            sums.Add(out.rows[i]);
+        out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts);
+    }
     return out;
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -119,10 +120,47 @@ QString FormatDateText(QStringView day);
 // time, weighted work time, overtime copy and early leave.
 void ComputeOvertimes(DayResultRow& row, const UnitsOfWorkingTime& rules, const DayRowOptions& options);
 
-// Every field of the row of one day result, in the steps of the day report.
-// `rules` receives the result's rule copy (a buffer reused between rows).
-void BuildDayRow(const kov_protocol::workResultUowt& result, const DayRowContext& context,
-                 UnitsOfWorkingTime& rules, DayResultRow& row);
+// Builds the rows of one search. Texts that repeat from row to row (schedule
+// stamps, terminals, days, codes, result texts) are shared between the rows
+// instead of being made again for each.
+class DayRowBuilder {
+public:
+    explicit DayRowBuilder(const DayRowContext& context);
+
+    // Every field of the row of one day result, in the steps of the day
+    // report, into a cleared row.
+    void Build(const kov_protocol::workResultUowt& result, DayResultRow& row);
+
+    // The rule copy of the last result built.
+    const UnitsOfWorkingTime& Rules() const { return rules_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    // The last text a field had, so a run of equal values needs no lookup.
+    struct Memo {
+        std::string key;
+        const QString* text = nullptr;
+    };
+    struct ScheduleTexts {
+        QString start, end, inFrom, inTo, outFrom, outTo;
+        std::optional<long long> startMinutes, endMinutes;
+    };
+    const QString& Shared(std::string_view narrow, Memo& memo);
+    const QString& SharedDay(std::string_view day);
+    const ScheduleTexts& SharedSchedule(const kov_protocol::workResultUowt& result);
+
+    DayRowContext context_;
+    UnitsOfWorkingTime rules_;
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> shared_;
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> days_;
+    std::unordered_map<std::string, ScheduleTexts, Hash, std::equal_to<>> schedules_;
+    std::string scheduleKey_;
+    Memo codeMemo_, allowanceMemo_, inTerminalMemo_, outTerminalMemo_;
+    std::vector<QString> resultTexts_;
+};
 
 // Report kinds of the day report.
 enum class DayReportKind : int { EachDay = 0, EachDepartment = 1, EachUser = 2, EachUserDistribute = 3 };

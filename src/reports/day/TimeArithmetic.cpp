@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,38 @@ void AppendTwoDigits(QString& out, long long v)
         out.append(QLatin1Char('-'));
     while (n > 0)
         out.append(QLatin1Char(digits[--n]));
+}
+
+// The clock texts of the usual range, written once into one buffer and
+// handed out as views of it: a report holds thousands of equal times, and a
+// view is copied and dropped without allocation or reference counting.
+constexpr long long kSharedFrom = -1440;
+constexpr long long kSharedTo = 100 * 60;
+
+QString HoursMinutesText(long long minutes, bool twoDigitHours);
+
+struct ClockTexts {
+    std::vector<char16_t> buffer;
+    std::vector<std::pair<std::size_t, qsizetype>> spans; // offset, length
+
+    ClockTexts()
+    {
+        for (long long m = kSharedFrom; m < kSharedTo; ++m) {
+            const QString text = HoursMinutesText(m, true);
+            spans.emplace_back(buffer.size(), text.size());
+            buffer.insert(buffer.end(), text.utf16(), text.utf16() + text.size());
+            buffer.push_back(0);
+        }
+    }
+};
+
+std::optional<QString> SharedClockText(long long minutes)
+{
+    static const ClockTexts texts;
+    if (minutes < kSharedFrom || minutes >= kSharedTo)
+        return std::nullopt;
+    const auto& [offset, length] = texts.spans[static_cast<std::size_t>(minutes - kSharedFrom)];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(texts.buffer.data() + offset), length);
 }
 
 QString HoursMinutesText(long long minutes, bool twoDigitHours)
@@ -126,7 +159,7 @@ std::optional<StampParts> ParseStamp(QStringView s)
 
 QString NoTimeText()
 {
-    return QString::fromUtf16(kNoTime);
+    return QStringLiteral("--:--");
 }
 
 bool IsNoTime(QStringView text)
@@ -155,9 +188,17 @@ int ReadNumber(QStringView text)
     return Saturate(negative ? -v : v);
 }
 
+qsizetype FirstColon(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(':'))
+            return i;
+    return -1;
+}
+
 int TimeTextToMinutes(QStringView text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const qsizetype colon = FirstColon(text);
     const QStringView hours = colon >= 0 ? text.first(colon) : AllButLast(text, 2);
     return Saturate(static_cast<long long>(ReadNumber(hours)) * 60 + ReadNumber(LastTwo(text)));
 }
@@ -174,6 +215,8 @@ QString MinutesToTimeText(long long minutes)
 
 QString MinutesToClockText(long long minutes)
 {
+    if (auto shared = SharedClockText(minutes))
+        return *std::move(shared);
     return HoursMinutesText(minutes, true);
 }
 
@@ -215,10 +258,10 @@ QString AddTimeTexts(DurationForm, QStringView a, QStringView b, int mode)
 {
     if (mode != kTimeSum && mode != kTimeDifference)
         return NoTimeText();
-    const qsizetype colonA = a.indexOf(QLatin1Char(':'));
+    const qsizetype colonA = FirstColon(a);
     const QStringView hoursA = colonA >= 0 ? a.first(colonA) : AllButLast(a, 2);
     QStringView hoursB;
-    if (const qsizetype colonB = b.indexOf(QLatin1Char(':')); colonB >= 0)
+    if (const qsizetype colonB = FirstColon(b); colonB >= 0)
         hoursB = b.first(colonB);
     else if (const qsizetype minus = b.size() > 1 ? b.indexOf(QLatin1Char('-'), 1) : -1; minus >= 1)
         hoursB = b.first(minus);
@@ -239,14 +282,17 @@ std::optional<RoundedTime> RoundText(QStringView text, const UnitsOfWorkingTime&
 
 } // namespace
 
-QString RoundToTenMinutes(TextForm, QStringView text, const UnitsOfWorkingTime& rules,
+QString RoundToTenMinutes(TextForm, const QString& text, const UnitsOfWorkingTime& rules,
                           RoundingCategory category)
 {
     if (IsNoTime(text))
-        return text.toString();
+        return text;
     const auto r = RoundText(text, rules, category);
     if (!r)
-        return text.toString();
+        return text;
+    // "%.02d:%d0" is the clock text of the same minutes while both parts are in range.
+    if (r->hours >= 0 && r->minutes >= 0 && r->minutes < 60)
+        return MinutesToClockText(r->hours * 60 + r->minutes);
     QString out;
     AppendTwoDigits(out, r->hours);
     out.append(QLatin1Char(':'));

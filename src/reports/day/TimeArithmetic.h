@@ -78,9 +78,10 @@ QString AddTimeTexts(DurationForm, QStringView a, QStringView b, int mode);
 // three characters, minutes the last two. "--:--" and the empty text stay
 // as they are; an unrounded value is returned unchanged. The text form
 // writes "%.02d:00" or "%.02d:%d0".
-QString RoundToTenMinutes(TextForm, QStringView text, const UnitsOfWorkingTime& rules,
+QString RoundToTenMinutes(TextForm, const QString& text, const UnitsOfWorkingTime& rules,
                           RoundingCategory category);
-inline QString RoundToTenMinutes(QStringView text, const UnitsOfWorkingTime& rules, RoundingCategory category)
+inline QString RoundToTenMinutes(const QString& text, const UnitsOfWorkingTime& rules,
+                                 RoundingCategory category)
 {
     return RoundToTenMinutes(kTextForm, text, rules, category);
 }
