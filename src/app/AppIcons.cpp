@@ -74,18 +74,19 @@ void Calendar(QPainter& p, QColor head)
            QLineF(8, 25, 12, 25)});
 }
 
+void Shape(QPainter& p, std::initializer_list<QPointF> corners, QColor fill, QColor line, qreal width)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
+    path.closeSubpath();
+    p.setPen(QPen(line, width));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
 void Sheet(QPainter& p)
 {
-    QPainterPath sheet;
-    sheet.moveTo(6, 3);
-    sheet.lineTo(21, 3);
-    sheet.lineTo(26, 8);
-    sheet.lineTo(26, 29);
-    sheet.lineTo(6, 29);
-    sheet.closeSubpath();
-    p.setPen(QPen(QColor(0x455a64), 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(sheet);
+    Shape(p, {{6, 3}, {21, 3}, {26, 8}, {26, 29}, {6, 29}}, Qt::white, QColor(0x455a64), 1.2);
 }
 
 } // namespace
@@ -127,16 +128,8 @@ std::vector<QIcon> ToolbarIcons()
             Lines(
                 p, QColor(0x78909c), 1.5,
                 {QLineF(9, 11, 22, 11), QLineF(9, 15, 22, 15), QLineF(9, 19, 22, 19), QLineF(9, 23, 15, 23)});
-            QPainterPath pencil;
-            pencil.moveTo(17, 27);
-            pencil.lineTo(28, 16);
-            pencil.lineTo(31, 19);
-            pencil.lineTo(20, 30);
-            pencil.lineTo(16, 31);
-            pencil.closeSubpath();
-            p.setPen(QPen(QColor(0x6d4c41), 1));
-            p.setBrush(QColor(0xffb300));
-            p.drawPath(pencil);
+            Shape(p, {{17, 27}, {28, 16}, {31, 19}, {20, 30}, {16, 31}}, QColor(0xffb300), QColor(0x6d4c41),
+                  1);
         },
         [](QPainter& p) { // user T/A
             Sheet(p);

@@ -1,13 +1,22 @@
+#include "app/CDlgProgress.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
 #include "app/DialogRegistry.h"
 #include "app/MenuCommands.h"
+#include "peer/LoginHandler.h"
 #include "peer/PeerFixture.h"
 #include "peer/Store.h"
 #include "platform/ui/CDialog.h"
+#include "protocol/CBaseController.h"
+#include "protocol/records/wkManager.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,5 +75,55 @@ TEST_F(FrameDialogsTest, ClosingTheFrameSendsTheWorkDataNoticeWithFlagOne)
     CMainFrame frame;
     frame.show();
     EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FrameDialogsTest, BusyWindowMovesWhileARequestWaits)
+{
+    CMainFrame frame(BuiltInDialogs(), {});
+    peer::AnswerFault slow;
+    slow.delay = std::chrono::milliseconds(400);
+    server.SetFault(20025, slow);
+    frame.SetBusy(1);
+    CBaseController::RecordList<kov_protocol::wkManager> admins;
+    EXPECT_TRUE(CBaseController().GetAdministratorList(admins));
+    // The window came up and moved without the event loop running.
+    ASSERT_EQ(frame.BusyWindows().size(), 1u);
+    EXPECT_TRUE(frame.BusyWindows().front()->isVisible());
+    EXPECT_GT(frame.BusyWindows().front()->Position(), 0);
+    frame.SetBusy(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.HasBusyThread(); }, 2000));
+    EXPECT_TRUE(frame.BusyWindows().empty());
+}
+
+TEST_F(FrameDialogsTest, StartUpLogsInAndShowsTheFrame)
+{
+    store.AddAdministrator("admin", "admin123", 1);
+    peer::RegisterLogin(server, [](const std::string& id) -> std::optional<std::string> {
+        return id == "admin" ? std::optional<std::string>("admin123") : std::nullopt;
+    });
+    TempFolder folder;
+    folder.Write("config.conf",
+                 "server_ip = 127.0.0.1\r\nserver_port = " + QByteArray::number(server.Port()) +
+                     "\r\ndefault_name = admin\r\nLanguage = 0");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.Path());
+    QTimer::singleShot(0, [] {
+        QWidget* login = QApplication::activeModalWidget();
+        ASSERT_TRUE(login);
+        login->findChild<QLineEdit*>("id1022")->setText("admin123");
+        login->findChild<QPushButton*>("idOK")->click();
+    });
+    CTessaraWorkApp started(QStringLiteral("NOSUCHPROGRAM"));
+    const bool shown = started.InitInstance();
+    QDir::setCurrent(previous);
+
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(started.AdminAuthority, 1);
+    ASSERT_TRUE(started.administratorId);
+    EXPECT_EQ(*started.administratorId, "admin");
+    ASSERT_TRUE(started.MainFrame());
+    EXPECT_TRUE(started.MainFrame()->isVisible());
+    EXPECT_TRUE(started.MainFrame()->CommandAction(32772)->isEnabled());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
