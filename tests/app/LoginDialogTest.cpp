@@ -1,4 +1,5 @@
 #include "app/CDlgLoginAdmin.h"
+#include "organisation/CDlgSystem.h"
 #include "peer/LoginHandler.h"
 #include "peer/PeerFixture.h"
 #include "peer/Store.h"
@@ -7,12 +8,14 @@
 #include "protocol/MessageFrame.h"
 #include "text/UiText.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -236,4 +239,23 @@ TEST_F(LoginDialogTest, PressingOkTwiceAfterAFailureOpensTwoConnections)
     ASSERT_EQ(step1.size(), 2u);
     EXPECT_NE(step1[0].connection, step1[1].connection);
     EXPECT_FALSE(dlg.IsLoggedIn());
+}
+
+TEST_F(LoginDialogTest, ServerButtonOpensTheSystemSettingsModally)
+{
+    CDlgLoginAdmin dlg;
+    dlg.Create(nullptr);
+    dlg.show();
+    bool sawSettings = false;
+    QTimer::singleShot(0, [&] {
+        auto* settings = qobject_cast<CDlgSystem*>(QApplication::activeModalWidget());
+        sawSettings = settings != nullptr;
+        if (settings)
+            settings->close();
+    });
+    dlg.Control<QPushButton>(1023)->click();
+    EXPECT_TRUE(sawSettings);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.IsLoggedIn());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
