@@ -155,7 +155,6 @@ public:
     // Transport and header errors still throw.
     bool RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload);
 
-    // ---- Request functions of the catalogue (declared below, defined in their own files) ----
     // ---- Units-of-working-time rules (codes/UnitsOfWorkingTimeRequests.cpp) ----
     // 20128: stores the rules of one code. A refused request shows its boxes;
     // every failure (refused, transport, protocol) gives false. Never throws.
