@@ -196,6 +196,8 @@ void CMainFrame::OnDialogClosed(int closeCode)
 {
     if (const MenuCommand* command = FindCommandByCloseCode(closeCode))
         DeleteDialog(command->id);
+    if (closePending_)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void CMainFrame::OnAbout()
@@ -217,8 +219,35 @@ bool CMainFrame::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+CMainFrame::DialogsClosing CMainFrame::CloseOpenDialogs()
+{
+    DialogsClosing state = DialogsClosing::Closed;
+    for (const auto& [id, dialog] : slots_) {
+        if (!dialog->IsWindowDestroyed())
+            dialog->close();
+        if (dialog->IsWindowDestroyed())
+            continue;
+        // A dialog that finishes its work first disables itself meanwhile;
+        // one still enabled refused to close.
+        if (dialog->isEnabled())
+            return DialogsClosing::Refused;
+        state = DialogsClosing::Waiting;
+    }
+    return state;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
+    // Each open dialog closes first as its close box would; one that must
+    // finish its work (a schedule save) stays until it has, and the frame
+    // closes when that dialog reports its close.
+    const DialogsClosing dialogs = CloseOpenDialogs();
+    closePending_ = dialogs == DialogsClosing::Waiting;
+    if (dialogs != DialogsClosing::Closed) {
+        e->ignore();
+        return;
+    }
+    closePending_ = false;
     try {
         if (notifyClose_)
             notifyClose_();

@@ -74,6 +74,9 @@ private:
     void OnAbout();
     void OnStreamWait();
     void DeleteDialog(int id);
+    enum class DialogsClosing { Closed, Waiting, Refused };
+    // Closes every open dialog as its close box would.
+    DialogsClosing CloseOpenDialogs();
 
     DialogFactories factories_;
     std::function<void()> notifyClose_;
@@ -85,5 +88,6 @@ private:
     std::vector<BusyWindow> busyWindows_;
     QTimer busyTimer_;
     bool inStreamWait_ = false;
+    bool closePending_ = false;
     QElapsedTimer lastRepaint_;
 };

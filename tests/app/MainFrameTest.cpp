@@ -188,6 +188,45 @@ TEST_F(MainFrameTest, CloseNotifiesTheServerAndDeletesOpenDialogsEvenWhenTheNoti
     }
 }
 
+// A dialog that needs time to close (a schedule save running) holds the frame's close until it has.
+TEST_F(MainFrameTest, CloseWaitsForADialogThatFinishesItsWorkFirst)
+{
+    class SlowToClose final : public CDialog {
+    public:
+        SlowToClose() : CDialog(3025) {}
+        void Finish() { CloseModeless(); }
+        bool refuse = false;
+
+    protected:
+        void OnClose() override { setEnabled(refuse); }
+    };
+    app.AdminAuthority = 1;
+    int notices = 0;
+    SlowToClose* slow = nullptr;
+    DialogFactories factories{{kSettings.command, [&]() -> CDialog* { return slow = new SlowToClose(); }}};
+    CMainFrame frame(factories, [&] { ++notices; });
+    frame.show();
+    frame.OnCommand(kSettings.command);
+    QPointer<CDialog> open = frame.OpenDialog(kSettings.command);
+
+    // A dialog that refuses to close keeps the frame open, and nothing waits for it.
+    slow->refuse = true;
+    EXPECT_FALSE(frame.close());
+    slow->refuse = false;
+    slow->setEnabled(true);
+    EXPECT_TRUE(open);
+
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(open);
+
+    slow->Finish();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.isVisible(); }, 2000));
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(open);
+}
+
 TEST_F(MainFrameTest, AboutRunsModally)
 {
     ScriptedMessageBox boxes;
