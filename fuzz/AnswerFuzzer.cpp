@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sign)
             Sign(*frame);
         if (frame->GetCode() == 0) {
-            const auto payload = CBaseController::CheckAnswer(*frame, kKey, kTimestampWindow, rule);
+            MessageFrame copy = *frame;
+            const auto payload = CBaseController::CheckAnswer(copy, kKey, kTimestampWindow, rule);
             if (payload.size() > frame->GetLength())
                 __builtin_trap();
             fuzzing::DecodeEveryRecord(payload);

@@ -76,7 +76,7 @@ void CBaseController::ShowResultCodeMessage(std::uint32_t code)
     }
 }
 
-std::vector<std::uint8_t> CBaseController::CheckAnswer(const MessageFrame& answer,
+std::vector<std::uint8_t> CBaseController::CheckAnswer(MessageFrame& answer,
                                                        std::span<const std::uint8_t> key,
                                                        std::int64_t timestampWindow, PayloadRule rule)
 {
@@ -92,7 +92,13 @@ std::vector<std::uint8_t> CBaseController::CheckAnswer(const MessageFrame& answe
     if ((rule.kind == PayloadRule::Exactly && length != rule.size) ||
         (rule.kind == PayloadRule::Multiple && length % rule.size != 0))
         throw zanfel::InvalidBody();
-    return std::vector<std::uint8_t>(view.GetPayload(), view.GetPayload() + length);
+    if (length == 0)
+        return {};
+    const auto offset = static_cast<std::ptrdiff_t>(view.GetPayload() - answer.Body());
+    std::vector<std::uint8_t> payload = answer.TakeBody();
+    payload.erase(payload.begin(), payload.begin() + offset);
+    payload.resize(length);
+    return payload;
 }
 
 bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload,

@@ -261,8 +261,9 @@ public:
 
     // The checks of an answer with code 0: none for a body of 33 bytes or
     // less (and for Unchecked), else MAC, timestamp window and payload size,
-    // throwing the zanfel error of the first that fails. Returns the payload.
-    static std::vector<std::uint8_t> CheckAnswer(const MessageFrame& answer,
+    // throwing the zanfel error of the first that fails. Returns the payload,
+    // taken out of the frame's body without a copy (large list answers).
+    static std::vector<std::uint8_t> CheckAnswer(MessageFrame& answer,
                                                  std::span<const std::uint8_t> key,
                                                  std::int64_t timestampWindow, PayloadRule rule);
 

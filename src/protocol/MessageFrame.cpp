@@ -63,6 +63,10 @@ MessageFramePtr ReadMessageFrame(const FrameByteSource& source)
     while (body.size() < length) {
         const std::size_t at = body.size();
         const std::size_t want = std::min<std::size_t>(kBodyStep, length - at);
+        // Grow with what arrives, never past the announced length, so a large
+        // answer ends in a buffer of exactly its size.
+        if (at + want > body.capacity())
+            body.reserve(std::min<std::size_t>(length, std::max(2 * body.capacity(), at + want)));
         body.resize(at + want);
         const std::size_t got = take(body.data() + at, want);
         body.resize(at + got);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,8 @@ public:
     std::uint8_t* Body() { return body_.empty() ? nullptr : body_.data(); }
     const std::uint8_t* Body() const { return body_.empty() ? nullptr : body_.data(); }
     std::span<const std::uint8_t> BodyBytes() const { return body_; }
+    // Hands the body over without a copy; the frame is left empty.
+    std::vector<std::uint8_t> TakeBody() { return std::exchange(body_, {}); }
 
     // Header and body as they travel.
     std::vector<std::uint8_t> Serialize() const;
