@@ -139,7 +139,7 @@ void BM_DeriveMonthOfDayRows(benchmark::State& state)
     state.counters["peak_growth_MB"] = static_cast<double>(PeakKilobytes() - before) / 1024.0;
     state.counters["peak_total_MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
 }
-BENCHMARK(BM_DeriveMonthOfDayRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeriveMonthOfDayRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The row derivation alone, into one row: the share of the time that is arithmetic.
 void BM_BuildRowsInPlace(benchmark::State& state)

@@ -31,37 +31,30 @@ enum class DayResult {
     BusinessTrip,
 };
 
+// The texts a result is written with: one or two UI texts joined.
 QString ResultText(DayResult r, const DayRowTexts& t)
 {
-    switch (r) {
-    case DayResult::None:
-        return {};
-    case DayResult::Normal:
-        return t.normal;
-    case DayResult::AttendEarly:
-        return t.attend + t.commaEarly;
-    case DayResult::AttendNoRecord:
-        return t.attend + t.commaNoRecord;
-    case DayResult::LateLeave:
-        return t.late + t.commaLeave;
-    case DayResult::LateEarly:
-        return t.late + t.commaEarly;
-    case DayResult::LateNoRecord:
-        return t.late + t.commaNoRecord;
-    case DayResult::NoRecordLeave:
-        return t.noRecord + t.commaLeave;
-    case DayResult::NoRecordEarly:
-        return t.noRecord + t.commaEarly;
-    case DayResult::Absence:
-        return t.absence;
-    case DayResult::Holiday:
-        return t.holiday;
-    case DayResult::Vacation:
-        return t.vacation;
-    case DayResult::BusinessTrip:
-        return t.businessTrip;
-    }
-    return {};
+    using Text = QString DayRowTexts::*;
+    static constexpr std::pair<Text, Text> kParts[] = {
+        {nullptr, nullptr},                                  // None
+        {&DayRowTexts::normal, nullptr},                     // Normal
+        {&DayRowTexts::attend, &DayRowTexts::commaEarly},    // AttendEarly
+        {&DayRowTexts::attend, &DayRowTexts::commaNoRecord}, // AttendNoRecord
+        {&DayRowTexts::late, &DayRowTexts::commaLeave},      // LateLeave
+        {&DayRowTexts::late, &DayRowTexts::commaEarly},      // LateEarly
+        {&DayRowTexts::late, &DayRowTexts::commaNoRecord},   // LateNoRecord
+        {&DayRowTexts::noRecord, &DayRowTexts::commaLeave},  // NoRecordLeave
+        {&DayRowTexts::noRecord, &DayRowTexts::commaEarly},  // NoRecordEarly
+        {&DayRowTexts::absence, nullptr},                    // Absence
+        {&DayRowTexts::holiday, nullptr},                    // Holiday
+        {&DayRowTexts::vacation, nullptr},                   // Vacation
+        {&DayRowTexts::businessTrip, nullptr},               // BusinessTrip
+    };
+    const auto& [first, second] = kParts[static_cast<std::size_t>(r)];
+    QString text = first ? t.*first : QString();
+    if (second)
+        text += t.*second;
+    return text;
 }
 
 const QString& NoTime()
