@@ -55,6 +55,7 @@ bool CDlgAdmin::OnInitDialog()
     RefreshAdminList();
 
     setWindowTitle(LoadUiText("IDS_S_MANAGER_SETUP"));
+    ui_->id1042->setAccessibleName(windowTitle());
     SetDlgItemTexts({{1058, "IDS_S_MANAGER_ID"},
                      {1059, "IDS_S_PASSWORD"},
                      {1061, "IDS_S_PASSWORD_CONFIRMATION"},

@@ -40,6 +40,7 @@ bool CDlgDevice::OnInitDialog()
     RefreshDeviceList();
 
     setWindowTitle(LoadUiText("IDS_S_MENU_8"));
+    ui_->id1042->setAccessibleName(windowTitle());
     SetDlgItemTexts({{1000, "IDS_S_TA_TERMINAL"},
                      {1058, "IDS_S_TERMINAL_ID"},
                      {1059, "IDS_S_TERMINAL_NAME"},

@@ -19,14 +19,6 @@ wkDevice Device(std::string_view id, std::string_view name, std::string_view fla
     return d;
 }
 
-std::vector<std::uint8_t> Encoded(const wkDevice& d)
-{
-    std::vector<std::uint8_t> bytes;
-    wire::ByteWriter w(bytes);
-    d.Encode(w);
-    return bytes;
-}
-
 class DlgDeviceTest : public DialogFixture<CDlgDevice> {
 public:
     DlgDeviceTest()

@@ -22,14 +22,6 @@ wkEnvironment Options(int mode, int late, int away, int option1, int option2)
     return e;
 }
 
-std::vector<std::uint8_t> Encoded(const wkEnvironment& e)
-{
-    std::vector<std::uint8_t> bytes;
-    wire::ByteWriter w(bytes);
-    e.Encode(w);
-    return bytes;
-}
-
 class DlgEnvironmentTest : public DialogFixture<CDlgEnvironment> {};
 
 } // namespace

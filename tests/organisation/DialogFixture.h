@@ -12,6 +12,15 @@
 #include <QPushButton>
 #include <QSettings>
 
+// The bytes of a record as it travels.
+template <class Record> std::vector<std::uint8_t> Encoded(const Record& record)
+{
+    std::vector<std::uint8_t> bytes;
+    wire::ByteWriter w(bytes);
+    record.Encode(w);
+    return bytes;
+}
+
 // A management dialog against the test server and its store, opened
 // modeless by an owner that stands in for the main frame.
 template <class Dialog> class DialogFixture : public PeerFixture {

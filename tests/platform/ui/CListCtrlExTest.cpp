@@ -1,0 +1,37 @@
+#include "platform/ui/CListCtrlEx.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(CListCtrlEx, HeaderMenuHidesAndShowsOnlyHideableColumns)
+{
+    CListCtrlEx list;
+    list.InsertColumn(0, "ID", Qt::AlignLeft, 80);
+    list.InsertColumn(1, "Name", Qt::AlignLeft, 80);
+    list.InsertColumn(2, "Flag", Qt::AlignRight, 40);
+    list.SetColumnHideable(1);
+    list.SetColumnHideable(2);
+    list.InsertItem(0, {"1", "Gate", "Y", "extra"});
+    EXPECT_EQ(list.GetItemText(0, 2), "Y");
+    EXPECT_EQ(list.GetItemData(0).size(), 4); // extra cells are kept, not shown
+    EXPECT_EQ(list.topLevelItem(0)->textAlignment(2) & Qt::AlignRight, Qt::AlignRight);
+    list.show();
+
+    QStringList titles;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            titles << action->text();
+        menu->actions().at(1)->trigger(); // hide "Flag"
+        menu->close();
+    });
+    emit list.header()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(titles, (QStringList{"Name", "Flag"}));
+    EXPECT_TRUE(list.IsColumnHidden(2));
+    EXPECT_FALSE(list.IsColumnHidden(1));
+}
