@@ -4,6 +4,7 @@
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>

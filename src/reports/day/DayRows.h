@@ -126,13 +126,12 @@ void ComputeOvertimes(DayResultRow& row, const UnitsOfWorkingTime& rules, const 
 class DayRowBuilder {
 public:
     explicit DayRowBuilder(const DayRowContext& context);
+    DayRowBuilder(const DayRowBuilder&) = delete; // its memos point into its own tables
+    DayRowBuilder& operator=(const DayRowBuilder&) = delete;
 
     // Every field of the row of one day result, in the steps of the day
-    // report, into a cleared row.
+    // report; the row is cleared first.
     void Build(const kov_protocol::workResultUowt& result, DayResultRow& row);
-
-    // The rule copy of the last result built.
-    const UnitsOfWorkingTime& Rules() const { return rules_; }
 
 private:
     struct Hash {

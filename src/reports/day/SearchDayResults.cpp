@@ -49,17 +49,18 @@ DaySearchOutcome SearchDayResults(const DaySearchInput& input)
             outcome.results.clear();
             return outcome;
         }
+        // The reference lists are indexed once for the whole search.
+        const DayRowReferences references(input.users, input.departments, input.codes);
+        const DayRowTexts texts = DayRowTexts::Load();
+        const DayRowContext context{references, texts, input.options};
+        const QString lastDay = input.lastDay.toString(QStringLiteral("yyyyMMdd"));
+        outcome.rows = DeriveDayRows(outcome.results, context, input.kind, lastDay, input.filters);
     } catch (const std::exception& e) {
         outcome.results.clear();
+        outcome.rows = DayRows();
         ShowErrorBox(ExceptionText(e));
         return outcome;
     }
-    // The reference lists are indexed once for the whole search.
-    const DayRowReferences references(input.users, input.departments, input.codes);
-    const DayRowTexts texts = DayRowTexts::Load();
-    const DayRowContext context{references, texts, input.options};
-    const QString lastDay = input.lastDay.toString(QStringLiteral("yyyyMMdd"));
-    outcome.rows = DeriveDayRows(outcome.results, context, input.kind, lastDay, input.filters);
     outcome.succeeded = true;
     return outcome;
 }
