@@ -49,6 +49,7 @@ bool CDlgSystem::OnInitDialog()
     ShowServerField();
     OnCommand(1137, [this] { OnToggleServerAddress(); });
 
+    ui_->id1137->setText(QStringLiteral("DDNS service"));
     setWindowTitle(LoadUiText("IDS_S_MENU_5"));
     SetDlgItemTexts({{1058, "IDS_S_SERVER_SETUP"},
                      {1059, "IDS_S_SERVER_IP"},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,4 +35,26 @@ TEST(CListCtrlEx, HeaderMenuHidesAndShowsOnlyHideableColumns)
     EXPECT_EQ(titles, (QStringList{"Name", "Flag"}));
     EXPECT_TRUE(list.IsColumnHidden(2));
     EXPECT_FALSE(list.IsColumnHidden(1));
+}
+
+TEST(CListCtrlEx, AClickSelectsOnceAndADoubleClickIsReported)
+{
+    CListCtrlEx list;
+    list.InsertColumn(0, "ID", Qt::AlignLeft, 80);
+    for (const char* id : {"b", "a"})
+        list.InsertItem(0, {id});
+    list.resize(200, 200);
+    list.show();
+    std::vector<int> selected, activated;
+    QObject::connect(&list, &CListCtrlEx::rowSelected, [&](int row) { selected.push_back(row); });
+    QObject::connect(&list, &CListCtrlEx::rowDoubleClicked, [&](int row) { activated.push_back(row); });
+
+    const QPoint second = list.visualItemRect(list.topLevelItem(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second); // already selected and focused
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(selected, std::vector<int>{1});
+    EXPECT_EQ(activated, std::vector<int>{1});
+    EXPECT_EQ(list.GetSelectionMark(), 1);
+    EXPECT_EQ(list.GetSelectedRows(), std::vector<int>{1});
 }
