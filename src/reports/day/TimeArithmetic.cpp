@@ -67,7 +67,8 @@ struct ClockTexts {
 
 std::optional<QString> SharedClockText(long long minutes)
 {
-    static const ClockTexts texts;
+    // Never destroyed: texts handed out may outlive every other static.
+    static const ClockTexts& texts = *new ClockTexts;
     if (minutes < kSharedFrom || minutes >= kSharedTo)
         return std::nullopt;
     const auto& [offset, length] = texts.spans[static_cast<std::size_t>(minutes - kSharedFrom)];
