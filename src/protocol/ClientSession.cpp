@@ -5,6 +5,7 @@
 
 #include <boost/program_options.hpp>
 #include <botan/auto_rng.h>
+#include <botan/secmem.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +26,13 @@ namespace {
 
 std::unique_ptr<ClientSession>& Global()
 {
+    // The session's random pool frees secure memory when it is destroyed at
+    // exit. Touching that memory first makes the library's allocator outlive
+    // the session (statics end in reverse order of their construction).
+    [[maybe_unused]] static const bool allocatorFirst = [] {
+        Botan::secure_vector<std::uint8_t> touch(1);
+        return !touch.empty();
+    }();
     static std::unique_ptr<ClientSession> session;
     return session;
 }

@@ -168,3 +168,19 @@ TEST(ClientSessionState, AccessorsAreSafeAcrossThreads)
     session.Randomize(b, sizeof b);
     EXPECT_NE(std::memcmp(a, b, sizeof a), 0);
 }
+
+// The process-wide session lives until the very end: the process must still
+// exit cleanly when nobody destroyed it.
+TEST(ClientSessionLifetimeDeathTest, ProcessExitsCleanlyWithALiveSession)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder dir;
+    dir.Write("config.conf", "");
+    const std::filesystem::path path = dir.StdPath("config.conf");
+    EXPECT_EXIT(
+        {
+            CreateClientSession(path);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
