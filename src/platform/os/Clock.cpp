@@ -1,19 +1,13 @@
 #include "platform/os/Clock.h"
 
-#include <mutex>
+#include "platform/os/GuardedValue.h"
 
 namespace platform {
 namespace {
 
-std::mutex& ClockMutex()
+GuardedValue<ClockSource>& Source()
 {
-    static std::mutex m;
-    return m;
-}
-
-ClockSource& Source()
-{
-    static ClockSource source;
+    static GuardedValue<ClockSource> source;
     return source;
 }
 
@@ -21,11 +15,7 @@ ClockSource& Source()
 
 std::chrono::system_clock::time_point Now()
 {
-    ClockSource source;
-    {
-        std::lock_guard lock(ClockMutex());
-        source = Source();
-    }
+    const ClockSource source = Source().Get();
     return source ? source() : std::chrono::system_clock::now();
 }
 
@@ -40,19 +30,11 @@ QDateTime LocalNow()
     return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
 }
 
-void SetClockSource(ClockSource source)
-{
-    std::lock_guard lock(ClockMutex());
-    Source() = std::move(source);
-}
+void SetClockSource(ClockSource source) { Source().Set(std::move(source)); }
 
 ScopedFixedClock::ScopedFixedClock(std::chrono::system_clock::time_point at)
+    : previous_(Source().Set([at] { return at; }))
 {
-    {
-        std::lock_guard lock(ClockMutex());
-        previous_ = Source();
-    }
-    SetClockSource([at] { return at; });
 }
 
 ScopedFixedClock::ScopedFixedClock(const QDateTime& at)

@@ -1,21 +1,16 @@
 #include "platform/os/DebugOutput.h"
 
+#include "platform/os/GuardedValue.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 
 namespace platform {
 namespace {
 
-std::mutex& SinkMutex()
+GuardedValue<DebugSink>& Sink()
 {
-    static std::mutex m;
-    return m;
-}
-
-DebugSink& Sink()
-{
-    static DebugSink sink;
+    static GuardedValue<DebugSink> sink;
     return sink;
 }
 
@@ -23,11 +18,7 @@ DebugSink& Sink()
 
 void OutputDebugString(const QString& text)
 {
-    DebugSink sink;
-    {
-        std::lock_guard lock(SinkMutex());
-        sink = Sink();
-    }
+    const DebugSink sink = Sink().Get();
     if (sink)
         sink(text);
     static const bool toStderr = std::getenv("TA_DEBUG") != nullptr;
@@ -37,10 +28,6 @@ void OutputDebugString(const QString& text)
     }
 }
 
-void SetDebugSink(DebugSink sink)
-{
-    std::lock_guard lock(SinkMutex());
-    Sink() = std::move(sink);
-}
+void SetDebugSink(DebugSink sink) { Sink().Set(std::move(sink)); }
 
 } // namespace platform

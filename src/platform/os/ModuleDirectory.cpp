@@ -1,22 +1,17 @@
 #include "platform/os/ModuleDirectory.h"
 
+#include "platform/os/GuardedValue.h"
+
 #include <QFile>
 
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
 namespace {
 
-std::mutex& OverrideMutex()
+platform::GuardedValue<QString>& Override()
 {
-    static std::mutex m;
-    return m;
-}
-
-QString& Override()
-{
-    static QString dir;
+    static platform::GuardedValue<QString> dir;
     return dir;
 }
 
@@ -31,11 +26,8 @@ QString WithTrailingSlash(QString dir)
 
 QString GetModuleDirectory()
 {
-    {
-        std::lock_guard lock(OverrideMutex());
-        if (!Override().isEmpty())
-            return Override();
-    }
+    if (const QString dir = Override().Get(); !dir.isEmpty())
+        return dir;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
@@ -48,8 +40,7 @@ namespace platform {
 
 void SetModuleDirectoryOverride(const QString& directory)
 {
-    std::lock_guard lock(OverrideMutex());
-    Override() = directory.isEmpty() ? QString() : WithTrailingSlash(directory);
+    Override().Set(directory.isEmpty() ? QString() : WithTrailingSlash(directory));
 }
 
 } // namespace platform
