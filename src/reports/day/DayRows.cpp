@@ -839,7 +839,8 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         std::size_t at, first, last; // the summary row and the day rows it sums
     };
     const bool summaries = kind == DayReportKind::EachUserDistribute;
-    const std::string last = lastDay.toString().toStdString();
+    // Days are compared in the records' own narrow form.
+    const std::optional<std::string> last = TryToNarrow(lastDay.toString());
     std::vector<const workResultUowt*> kept;
     std::vector<Summary> closing;
     std::size_t next = 0;
@@ -866,7 +867,7 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
                 runFirst = at.back();
             inRun = true;
             runUser = result->user_number;
-            if (result->day.view() == last)
+            if (last && result->day.view() == *last)
                 close();
         }
     }
