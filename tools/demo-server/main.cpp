@@ -3,6 +3,7 @@
 // may only read.
 #include "DemoData.h"
 #include "peer/LoginHandler.h"
+#include "peer/RulesStore.h"
 #include "peer/Store.h"
 #include "peer/TestServer.h"
 #include "platform/os/Clock.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[])
 
         peer::TestServer server(portNumber);
         store.Register(server);
+        peer::RulesStore rules;
+        rules.Register(server);
         peer::RegisterLogin(server, [&store](const std::string& id) -> std::optional<std::string> {
             for (const auto& account : store.Administrators()) {
                 if (account.record.admin_id.view() == id)
