@@ -1,3 +1,4 @@
+#include "app/AppIcons.h"
 #include "app/CTessaraWorkApp.h"
 #include "platform/ui/QtMessageBoxService.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char* argv[])
 {
     QApplication qtApp(argc, argv);
+    // Every window of the program, the login and the boxes too, carries its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     QtMessageBoxService messages;
     InstallMessageBoxService(&messages);
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVariant>
 
 CDialog::CDialog(int closeCode) : QDialog(nullptr), closeCode_(closeCode)
@@ -170,6 +171,13 @@ void CDialog::SetDigitsOnly(int id)
 
 void CDialog::CenterWindow()
 {
+    // The texts are set after this call; the size they give is known at the first show.
+    centreOnShow_ = true;
+    MoveToCentre();
+}
+
+void CDialog::MoveToCentre()
+{
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QRect area;
     if (owner && owner->isVisible())
@@ -180,6 +188,15 @@ void CDialog::CenterWindow()
         return;
     adjustSize();
     move(area.center() - rect().center());
+}
+
+void CDialog::showEvent(QShowEvent* event)
+{
+    if (centreOnShow_ && !event->spontaneous()) {
+        centreOnShow_ = false;
+        MoveToCentre();
+    }
+    QDialog::showEvent(event);
 }
 
 void CDialog::DestroyWindow()

@@ -78,7 +78,8 @@ public:
     // Lets the edit with the ID accept digits only.
     void SetDigitsOnly(int id);
 
-    // Moves the dialog over the centre of its owner (or of the screen).
+    // Moves the dialog over the centre of its owner (or of the screen), and
+    // again when it is first shown, at the size its texts have by then.
     void CenterWindow();
 
     // Hides the window and runs OnDestroy once; the object stays for its owner to delete.
@@ -120,6 +121,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Binding {
@@ -130,11 +132,13 @@ private:
 
     void PrepareTemplate();
     [[noreturn]] void MissingControl(int id) const;
+    void MoveToCentre();
 
     int closeCode_;
     bool prepared_ = false;
     bool modalRun_ = false;
     bool destroyed_ = false;
+    bool centreOnShow_ = false;
     std::vector<Binding> bindings_;
 };
 

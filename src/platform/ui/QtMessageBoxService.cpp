@@ -1,11 +1,39 @@
 #include "platform/ui/QtMessageBoxService.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 
-QtMessageBoxService::QtMessageBoxService() = default;
+QtMessageBoxService::QtMessageBoxService()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool QtMessageBoxService::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow()) {
+            std::erase_if(activated_, [widget](const QPointer<QWidget>& w) { return !w || w == widget; });
+            activated_.emplace_back(widget);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* QtMessageBoxService::OwnerWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (auto it = activated_.rbegin(); it != activated_.rend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return QApplication::activeModalWidget();
+}
 
 MessageAnswer QtMessageBoxService::Show(const MessageBoxRequest& request)
 {
@@ -29,7 +57,7 @@ QString QtMessageBoxService::AskFilePath(const FileDialogRequest& request)
 
 MessageAnswer QtMessageBoxService::ShowOnUiThread(const MessageBoxRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(OwnerWindow());
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     switch (request.icon) {
@@ -58,7 +86,7 @@ MessageAnswer QtMessageBoxService::ShowOnUiThread(const MessageBoxRequest& reque
 
 QString QtMessageBoxService::AskOnUiThread(const FileDialogRequest& request)
 {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = OwnerWindow();
     if (request.mode == FileDialogRequest::Mode::Save)
         return QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
     return QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);

@@ -3,6 +3,11 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
 
 // Message boxes and file dialogs as Qt widgets. Boxes asked for on another
 // thread are shown on the UI thread while the asking thread waits.
@@ -15,7 +20,18 @@ public:
     MessageAnswer Show(const MessageBoxRequest& request) override;
     QString AskFilePath(const FileDialogRequest& request) override;
 
+    // The window a box or file dialog belongs to: the active one, or, while
+    // none is (as in the moment after another box closed), the one last
+    // active that is still shown.
+    QWidget* OwnerWindow() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MessageAnswer ShowOnUiThread(const MessageBoxRequest& request);
     QString AskOnUiThread(const FileDialogRequest& request);
+
+    // Windows in the order they were last activated, the latest last.
+    std::vector<QPointer<QWidget>> activated_;
 };

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -219,4 +222,37 @@ TEST(ScopedBusy, StopsOnEveryWayOut)
     }
     ScopedBusy none(nullptr);
     EXPECT_EQ(owner.busy, (std::vector<int>{1, 100, 1, 100}));
+}
+
+TEST(CDialog, StaysCentredOverItsOwnerWhenItsTextsGrowAfterTheCentring)
+{
+    // As every dialog does: centre first, then set the texts of its keys.
+    class WideningDialog : public CDialog {
+    public:
+        WideningDialog() : CDialog(3026)
+        {
+            auto* layout = new QVBoxLayout(this);
+            auto* label = new QLabel(QStringLiteral("x"), this);
+            label->setObjectName(ControlName(1061));
+            layout->addWidget(label);
+        }
+
+    protected:
+        bool OnInitDialog() override
+        {
+            CenterWindow();
+            SetDlgItemText(1061, QString(120, QLatin1Char('w')));
+            return true;
+        }
+    };
+    Owner owner;
+    owner.setGeometry(100, 80, 1000, 700);
+    owner.show();
+    WideningDialog dlg;
+    ASSERT_TRUE(dlg.Create(&owner));
+    dlg.show();
+    const QPoint offset = dlg.frameGeometry().center() - owner.frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
+    EXPECT_GT(dlg.width(), 400);
 }

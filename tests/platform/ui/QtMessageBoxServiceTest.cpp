@@ -1,0 +1,55 @@
+#include "platform/ui/QtMessageBoxService.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows a box through the service and returns the window it was owned by.
+QWidget* OwnerOfNextBox(QtMessageBoxService& service)
+{
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->done(QMessageBox::Ok);
+    });
+    EXPECT_EQ(service.Show({QStringLiteral("Tessara Work"), QStringLiteral("text"), MessageIcon::Error,
+                            MessageButtons::Ok}),
+              MessageAnswer::Ok);
+    return owner;
+}
+
+} // namespace
+
+TEST(QtMessageBoxService, ABoxBelongsToTheWindowThatAskedAlsoRightAfterAnotherBoxClosed)
+{
+    QtMessageBoxService service;
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QDialog window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_EQ(OwnerOfNextBox(service), &window);
+
+    // Between two boxes no window is active for a moment: the second box
+    // still belongs to the window, not to no window (centred on the screen,
+    // under no one) nor to the one active before it.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(OwnerOfNextBox(service), &window);
+
+    // A window that has gone is passed over.
+    window.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(OwnerOfNextBox(service), &other);
+}
