@@ -128,7 +128,9 @@ TimeCodeList Codes()
             Code("V", "30", 0, none),
             Code("T0", "40", 0, none),
             Code("T1", "40", 1, tripOnly),
-            Code("T2", "40", 1, tripCap)};
+            Code("T2", "40", 1, tripCap),
+            Code("H2U", "20", 2, none),
+            Code("T1U", "40", 1, none)};
 }
 
 struct Fixture {
@@ -195,10 +197,26 @@ void Check(const DayResultRow& row, const Expect& e, const std::string& name)
 
 constexpr const char* X = "--:--";
 
-UnitsOfWorkingTime RulesRounding(RoundingCategory c, RoundingOption o)
+UnitsOfWorkingTime RulesRounding(RoundingCategory c, RoundingOption o, int basis = 30)
 {
     UnitsOfWorkingTime u = BaseRules();
     u.SelectOption(c, o);
+    u.basis[static_cast<int>(c)] = basis;
+    return u;
+}
+
+UnitsOfWorkingTime RulesNight(const char* lunchAndNight)
+{
+    UnitsOfWorkingTime u = BaseRules();
+    u.lunch_night_times = lunchAndNight;
+    return u;
+}
+
+UnitsOfWorkingTime RulesNotCounting()
+{
+    UnitsOfWorkingTime u = BaseRules();
+    u.late_calculation = 0;
+    u.early_calculation = 0;
     return u;
 }
 
@@ -314,6 +332,50 @@ TEST(DayRows, WorkDaysWalkEachStep)
         {"a malformed scheduled start neither snaps nor counts late",
          {.in = T("0905"), .start = "2024030509", .allowance = "1010"},
          {"09:05", "18:00", X, X, X, X, X, X, "IDS_S_NORMAL", "", ""}},
+        {"late shift on a leap day running past midnight into the night",
+         {.day = "20240229",
+          .in = "20240229125500",
+          .out = "20240301003000",
+          .start = "20240229130000",
+          .end = "20240229210000",
+          .inFrom = "20240229100000",
+          .inTo = "20240229150000",
+          .outFrom = "20240229180000",
+          .outTo = "20240301060000"},
+         {"12:55", "00:30", X, X, X, "01:00", "03:30", "02:30", "IDS_S_NORMAL", "11:30", "14:30"}},
+        {"an extension that leaves the night window again",
+         {.out = T("2300")},
+         {"08:50", "23:00", X, X, X, "03:00", "05:00", "02:00", "IDS_S_NORMAL", "13:00", "16:30"},
+         {},
+         RulesNight("1200130020002200")},
+        {"a night window from midnight after an evening end",
+         {.out = N("0130"), .end = T("2000")},
+         {"08:50", "01:30", X, X, X, "04:00", "05:30", "01:30", "IDS_S_NORMAL", "15:30", "19:00"},
+         {},
+         RulesNight("1200130000000600")},
+        {"late rounded to ten minutes at the basis",
+         {.in = T("0907")},
+         {"09:07", "18:00", "00:10", X, X, X, X, X, "IDS_S_LATE+IDS_S_COMMA_LEAVE", "07:50", "07:50"},
+         {},
+         RulesRounding(RoundingCategory::Late, RoundingOption::OffToTen, 5)},
+        {"late rounded away below the basis is no late",
+         {.in = T("0904")},
+         {"09:04", "18:00", X, X, X, X, X, X, "IDS_S_NORMAL", "08:00", "08:00"},
+         {},
+         RulesRounding(RoundingCategory::Late, RoundingOption::OffToTen, 5)},
+        {"late and early leave not counted",
+         {.in = T("0920"), .out = T("1730")},
+         {"09:20", "17:30", X, X, X, X, X, X, "IDS_S_NORMAL", "08:00", "08:00"},
+         {},
+         RulesNotCounting()},
+        {"missing check-out with option 2 only",
+         {.out = ""},
+         {"08:50", "18:00", X, X, X, X, X, X, "IDS_S_NORMAL", "08:00", "08:00"},
+         {0, 1}},
+        {"holiday as a work day keeps a missing check-out missing under option 2",
+         {.out = "", .code = "H1"},
+         {"08:50", X, X, X, X, X, X, X, "IDS_S_NORMAL", "09:00", "09:00"},
+         {0, 1}},
     };
     for (const auto& c : cases) {
         Fixture f(c.options);
@@ -359,6 +421,18 @@ TEST(DayRows, EachKindAndApplyMode)
         {"business trip ignored",
          {.in = T("0800"), .out = T("1900"), .code = "T0"},
          {X, X, X, X, X, X, X, X, "IDS_S_BUSINESS_TRIP", X, X}},
+        {"holiday work time at its deduction is none",
+         {.out = T("0950"), .code = "H2D"},
+         {"08:50", "09:50", X, X, X, X, X, X, "IDS_S_HOLIDAY", X, X}},
+        {"holiday work time one minute above its deduction",
+         {.out = T("0951"), .code = "H2D"},
+         {"08:50", "09:51", X, X, X, X, "00:01", X, "IDS_S_HOLIDAY", "00:01", "00:01"}},
+        {"holiday apply mode 2 without limits keeps the window test",
+         {.in = T("0430"), .out = T("2000"), .code = "H2U"},
+         {X, "20:00", X, X, X, X, X, X, "IDS_S_HOLIDAY", X, X}},
+        {"business trip applied without limits keeps its punches",
+         {.in = T("0800"), .out = T("1900"), .code = "T1U"},
+         {"08:00", "19:00", X, X, X, X, X, X, "IDS_S_BUSINESS_TRIP", X, X}},
         {"unknown code: no code values",
          {.in = T("0905"), .out = T("2000"), .code = "??"},
          {"09:05", "20:00", "00:05", X, X, X, X, X, "", "", ""}},
