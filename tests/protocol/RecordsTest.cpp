@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kov_protocol;
@@ -289,6 +290,50 @@ TEST(Records, FieldBytesGoBackAsTheyCame)
     dept[9] = dept[91] = 0xAA;
     EXPECT_EQ(EncodeRecord(DecodeRecord<wkDepartment>(dept)),
               std::vector<std::uint8_t>(wkDepartment::kSize, 0));
+}
+
+namespace {
+
+// One int32 field set on a new record: it must land at `offset` as `bytes`
+// (leaving every other byte as a new record has it) and decode back.
+struct IntegerCase {
+    std::string name;
+    std::function<void()> check;
+};
+
+template <class T, class C>
+IntegerCase IntegerAt(const char* name, std::int32_t C::*field, std::int32_t value, std::size_t offset,
+                      std::vector<std::uint8_t> bytes)
+{
+    return {name, [=] {
+                T record;
+                record.*field = value;
+                const std::vector<std::uint8_t> encoded = EncodeRecord(record);
+                std::vector<std::uint8_t> expected = EncodeRecord(T{});
+                std::copy(bytes.begin(), bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(offset));
+                EXPECT_EQ(ToHex(encoded), ToHex(expected));
+                EXPECT_EQ(DecodeRecord<T>(encoded).*field, value);
+            }};
+}
+
+} // namespace
+
+// The fields whose example value in the vectors is zero, where a wrong byte
+// order or a swapped field would go unseen.
+TEST(Records, IntegersTheVectorsLeaveAtZeroTravelInTheirByteOrder)
+{
+    const IntegerCase cases[] = {
+        IntegerAt<wkTimeCode>("apply mode", &wkTimeCode::apply_mode, 2, 232, {0, 0, 0, 2}),
+        IntegerAt<wkUser>("mark number", &wkUser::mark_number, 0x01020304, 416, {1, 2, 3, 4}),
+        IntegerAt<wkEnvironment>("reserved", &wkEnvironment::reserved, 0x0a0b0c0d, 0, {10, 11, 12, 13}),
+        IntegerAt<wkEnvironment>("option 2", &wkEnvironment::option2, 1, 20, {0, 0, 0, 1}),
+        IntegerAt<workResultUowt>("early calculation (little-endian)", &workResultUowt::early_calculation, 1,
+                                  644, {1, 0, 0, 0}),
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check();
+    }
 }
 
 TEST(Records, ABufferOfAnotherSizeIsNoRecord)
