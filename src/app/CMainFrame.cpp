@@ -167,7 +167,11 @@ void CMainFrame::OnCommand(int id)
         if (!open->IsWindowDestroyed()) {
             open->raise();
             open->activateWindow();
-            open->setFocus();
+            // The control that had the focus gets it back, not the dialog itself.
+            if (QWidget* last = open->focusWidget())
+                last->setFocus();
+            else
+                open->setFocus();
             return;
         }
         DeleteDialog(id); // closed, its notice not yet here

@@ -10,11 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,32 @@ TEST_F(MainFrameTest, AboutRunsModally)
     });
     frame.OnCommand(ID_APP_ABOUT);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, ChoosingAnOpenDialogAgainGivesTheFocusBackToTheControlThatHadIt)
+{
+    app.AdminAuthority = 1;
+    QPointer<QLineEdit> second;
+    DialogFactories factories;
+    factories[kSettings.command] = [&second]() -> CDialog* {
+        auto* dialog = new PlainDialog(kSettings.closeCode);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLineEdit(dialog));
+        second = new QLineEdit(dialog);
+        layout->addWidget(second);
+        return dialog;
+    };
+    CMainFrame frame(factories, {});
+    frame.show();
+    frame.OnCommand(kSettings.command);
+    CDialog* dialog = frame.OpenDialog(kSettings.command);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    second->setFocus();
+    second->setText(QStringLiteral("half typed"));
+
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.OnCommand(kSettings.command);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), second.data());
 }
