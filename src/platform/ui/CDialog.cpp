@@ -7,10 +7,13 @@
 #include "text/UiText.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -303,4 +306,25 @@ void CDialog::PrepareTemplate()
     }
     if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL)))
         connect(cancel, &QAbstractButton::clicked, this, &CDialog::reject);
+    // A check box whose text is a label of its own toggles when that text is clicked.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (qobject_cast<QCheckBox*>(label->buddy()))
+            label->installEventFilter(this);
+    }
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* box = label ? qobject_cast<QCheckBox*>(label->buddy()) : nullptr;
+        if (box && box->isEnabled() && mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint())) {
+            box->setFocus(Qt::MouseFocusReason);
+            box->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -255,4 +256,49 @@ TEST(CDialog, StaysCentredOverItsOwnerWhenItsTextsGrowAfterTheCentring)
     EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
     EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
     EXPECT_GT(dlg.width(), 400);
+}
+
+TEST(CDialog, ClickingTheTextBesideACheckBoxTogglesIt)
+{
+    // A check box without a text of its own and the label that carries it.
+    class OptionDialog : public CDialog {
+    public:
+        OptionDialog()
+        {
+            auto* layout = new QHBoxLayout(this);
+            box = new QCheckBox(this);
+            box->setObjectName(ControlName(1007));
+            text = new QLabel(QStringLiteral("Count the scheduled start"), this);
+            text->setObjectName(ControlName(1061));
+            text->setBuddy(box);
+            layout->addWidget(box);
+            layout->addWidget(text);
+        }
+        QCheckBox* box;
+        QLabel* text;
+        int clicks = 0;
+
+    protected:
+        bool OnInitDialog() override
+        {
+            OnCommand(1007, [this] { ++clicks; });
+            return true;
+        }
+    };
+    OptionDialog dlg;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    dlg.show();
+    QTest::mouseClick(dlg.text, Qt::LeftButton);
+    EXPECT_TRUE(dlg.box->isChecked());
+    EXPECT_EQ(dlg.clicks, 1); // the box's own handler runs as for a click on the box
+    EXPECT_EQ(dlg.focusWidget(), dlg.box);
+    QTest::mouseClick(dlg.text, Qt::RightButton);
+    QTest::mouseClick(dlg.text, Qt::LeftButton);
+    EXPECT_FALSE(dlg.box->isChecked());
+    EXPECT_EQ(dlg.clicks, 2);
+
+    dlg.box->setEnabled(false);
+    QTest::mouseClick(dlg.text, Qt::LeftButton);
+    EXPECT_FALSE(dlg.box->isChecked());
+    EXPECT_EQ(dlg.clicks, 2);
 }
