@@ -98,7 +98,7 @@ concept WireRecord = requires(wire::ByteReader& r)
 //   with a clear text naming the server;
 // - a failed answer check (MAC, timestamp, size, empty login ID): std::logic_error
 //   with the zanfel error's text;
-// - a non-zero result code: the spec's failure road (box: false; throw:
+// - a non-zero result code: the request's failure road (box: false; throw:
 //   std::runtime_error). Nothing is appended after any failure.
 // An answer with code 0 and a body of 33 bytes or less is a success that
 // decodes nothing and checks nothing.
