@@ -27,7 +27,7 @@
 //     member listed first: that one goes to the top level, the others stay
 //     under their parents;
 //   - a code listed twice is shown once, as it was listed first; the later
-//     records are kept apart in `duplicates`.
+//     records are kept apart in Duplicates().
 // The company root is always the first top-level node.
 
 struct DepartmentNode {
