@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 // A refused form input, as the widget-free checks report it: the UI text key
@@ -10,5 +11,10 @@ struct FormError {
     std::vector<long long> numbers;
     int focus = 0;
 
-    bool operator==(const FormError&) const = default;
+    // Keys compare by their text: the same literal need not have one address.
+    bool operator==(const FormError& other) const
+    {
+        return std::string_view(key ? key : "") == std::string_view(other.key ? other.key : "") &&
+               numbers == other.numbers && focus == other.focus;
+    }
 };
