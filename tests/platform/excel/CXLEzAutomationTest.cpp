@@ -181,7 +181,7 @@ TEST(CXLEzAutomation, EveryBadWorkbookGivesItsMessage)
         {Fixture("text.xlsx"), Kind::NotAWorkbook},
         {Fixture("empty.xlsx"), Kind::NotAWorkbook},
         {Fixture("truncated.xls"), Kind::NotAWorkbook},
-        {Fixture("damaged.xls"), Kind::NotAWorkbook},
+        {Fixture("damaged.xls"), Kind::NotAWorkbook}, // FreeXL itself reads past its buffers on it
         {Fixture("zip_bomb.xlsx"), Kind::TooLarge},
         {Fixture("million_rows.xlsx"), Kind::TooManyRows},
         {Fixture("encrypted.xlsx"), Kind::Encrypted},
