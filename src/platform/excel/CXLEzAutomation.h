@@ -17,6 +17,8 @@
 // dates and times in the cell's date format; booleans "TRUE"/"FALSE"; error
 // values as shown ("#DIV/0!"); formulas as their saved result. A merged
 // range holds its value in its top-left cell only; the others read empty.
+// From an .xls, FreeXL's forms: booleans "1"/"0", dates "YYYY-MM-DD" (with
+// " HH:MM:SS" for a date and time).
 //
 // Every failure throws platform::SpreadsheetError, whose what() is the
 // user's message: an unreadable workbook never reads as empty cells.
