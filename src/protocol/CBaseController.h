@@ -88,6 +88,29 @@ concept WireRecord = requires(wire::ByteReader& r)
         } -> std::convertible_to<Record>;
 };
 
+// Decodes each whole `slotSize`-byte slot of `bytes` with `decode` and
+// appends the values to `list` in order. Decoded aside first, so a decoder
+// that throws leaves the list as it was.
+template <class Value, class Decode>
+void DecodeSlots(std::span<const std::uint8_t> bytes, std::size_t slotSize, std::list<Value>& list,
+                 Decode decode)
+{
+    std::list<Value> decoded;
+    for (std::size_t at = 0; at + slotSize <= bytes.size(); at += slotSize) {
+        wire::ByteReader r(bytes.subspan(at, slotSize));
+        decoded.push_back(decode(r));
+    }
+    list.splice(list.end(), decoded);
+}
+
+// The records of a list answer's payload, appended to `list` in payload order.
+template <WireRecord Record>
+void DecodeRecordList(std::span<const std::uint8_t> bytes, std::list<boost::shared_ptr<Record>>& list)
+{
+    DecodeSlots(bytes, Record::kSize, list,
+                [](wire::ByteReader& r) { return boost::make_shared<Record>(Record::Decode(r)); });
+}
+
 // The request functions. Stateless: construct one on the stack per use.
 // Every request opens its own connection, sends one authenticated frame,
 // reads one answer, closes, checks and decodes; server address, port, login
@@ -263,8 +286,7 @@ public:
     // less (and for Unchecked), else MAC, timestamp window and payload size,
     // throwing the zanfel error of the first that fails. Returns the payload,
     // taken out of the frame's body without a copy (large list answers).
-    static std::vector<std::uint8_t> CheckAnswer(MessageFrame& answer,
-                                                 std::span<const std::uint8_t> key,
+    static std::vector<std::uint8_t> CheckAnswer(MessageFrame& answer, std::span<const std::uint8_t> key,
                                                  std::int64_t timestampWindow, PayloadRule rule);
 
 private:
@@ -280,14 +302,7 @@ private:
         std::vector<std::uint8_t> bytes;
         if (!Exchange(spec, payload, {PayloadRule::Multiple, slotSize}, bytes))
             return false;
-        // Decoded aside first, so a decoder that throws leaves the caller's list as it was.
-        std::list<Value> decoded;
-        const std::span<const std::uint8_t> all(bytes);
-        for (std::size_t at = 0; at + slotSize <= all.size(); at += slotSize) {
-            wire::ByteReader r(all.subspan(at, slotSize));
-            decoded.push_back(decode(r));
-        }
-        list.splice(list.end(), decoded);
+        DecodeSlots(bytes, slotSize, list, decode);
         return true;
     }
 };
