@@ -5,7 +5,7 @@
 // cannot beat: connect, write, read to the end, close.
 #include "BenchServer.h"
 #include "BenchSupport.h"
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "BenchServer.h"
 #include "BenchSupport.h"
 #include "HeapPeak.h"
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/records/Records.h"
 #include "reports/day/SearchDayResults.h"
 
