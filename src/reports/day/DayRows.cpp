@@ -415,9 +415,11 @@ void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRow
 
     const long long a = TimeTextToMinutes(r.attend);
     long long l = TimeTextToMinutes(r.leave);
-    // The check-out's date after the check-in's: the leave lies on the next day.
-    if (!r.checkIn.isEmpty() && !r.checkOut.isEmpty() &&
-        TextChars(r.checkOut, 1, 8).compare(TextChars(r.checkIn, 1, 8)) > 0)
+    // The check-out's date after the check-in's (without a check-in, after the
+    // scheduled start's): the leave lies on the next day.
+    const QString& from = r.checkIn.isEmpty() ? r.workStart : r.checkIn;
+    if (!from.isEmpty() && !r.checkOut.isEmpty() &&
+        TextChars(r.checkOut, 1, 8).compare(TextChars(from, 1, 8)) > 0)
         l += 1440;
 
     const long long ls = u.TimeGroupMinutes(0);
