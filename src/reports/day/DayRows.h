@@ -150,6 +150,9 @@ private:
     const QString& Shared(std::string_view narrow, Memo& memo);
     const QString& SharedDay(std::string_view day);
     const ScheduleTexts& SharedSchedule(const kov_protocol::workResultUowt& result);
+    // Step 1: user number, day, user, code values and stamps; gives the code's values.
+    const WorkCodeValues& FillIdentity(const kov_protocol::workResultUowt& result,
+                                       const ScheduleTexts& schedule, DayResultRow& row);
 
     DayRowContext context_;
     UnitsOfWorkingTime rules_;
