@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,13 +34,19 @@ template <class Work> void ForEachChunk(std::size_t count, std::size_t minChunk,
     for (std::size_t c = 0; c < chunks; ++c) {
         const std::size_t begin = count * c / chunks;
         const std::size_t end = count * (c + 1) / chunks;
-        running.emplace_back([&work, &failures, c, begin, end] {
+        auto run = [&work, &failures, c, begin, end] {
             try {
                 work(c, begin, end);
             } catch (...) {
                 failures[c] = std::current_exception();
             }
-        });
+        };
+        // A chunk whose thread cannot start runs here, so every chunk runs.
+        try {
+            running.emplace_back(run);
+        } catch (const std::system_error&) {
+            run();
+        }
     }
     for (auto& t : running)
         t.join();

@@ -931,11 +931,30 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
 
     DayRows out;
     out.dayRowCount = static_cast<int>(kept.size());
-    out.rows.resize(next);
+    {
+        // Room for every row; each chunk makes its own rows below.
+        bool& unmade = RowAllocator<DayResultRow>::LeaveRowsUnmade();
+        unmade = true;
+        try {
+            out.rows.resize(next);
+        } catch (...) {
+            unmade = false;
+            throw;
+        }
+        unmade = false;
+    }
 
-    // 2. The day rows, in chunks on several threads: each row depends only on its result.
+    // 2. The day rows, in chunks on several threads: each row depends only on
+    //    its result. A chunk first makes the rows of its stretch of the vector
+    //    (its day rows and the summary rows among them; the first chunk from
+    //    the start, the last to the end), so every row exists even when a
+    //    derivation fails.
     constexpr std::size_t kMinChunk = 4096;
     platform::ForEachChunk(kept.size(), kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        const std::size_t from = begin == 0 ? 0 : at[begin];
+        const std::size_t to = end == kept.size() ? next : at[end];
+        for (std::size_t i = from; i < to; ++i)
+            ::new (static_cast<void*>(&out.rows[i])) DayResultRow();
         DayRowBuilder builder(context);
         for (std::size_t i = begin; i < end; ++i)
             builder.Build(*kept[i], out.rows[at[i]]);
