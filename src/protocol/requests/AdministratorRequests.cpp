@@ -1,5 +1,5 @@
 // Administrator accounts; every failure takes the throw road.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;
