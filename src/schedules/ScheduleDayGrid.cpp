@@ -35,7 +35,6 @@ void ScheduleDayGrid::SetUp(XListCtrl* grid)
         grid_->SetHeaderTextColor(index, Colour(column.header));
     }
     grid_->EnableToolTips(true);
-    grid_->setAccessibleName(LoadUiText("IDS_S_WORK_NAME_SELECT"));
     ApplyColumnWidths();
     grid_->installEventFilter(this);
     connect(grid_, &XListCtrl::editEnd, this, &ScheduleDayGrid::OnEditEnd);

@@ -29,6 +29,7 @@ void ScheduleUserList::SetUp(CListCtrlEx* list, QLabel* countLabel)
                        {LoadUiText("IDS_S_PIN"), Qt::AlignRight, 80},
                        {LoadUiText("IDS_S_DEPT_CODE"), Qt::AlignRight, 10}});
     list->setIconSize(QSize(16, 16));
+    rowIcon_ = ProgramIcon();
     if (countLabel_)
         countLabel_->setText(UserCountText(std::nullopt));
     list->ApplyListSettings();
@@ -56,7 +57,7 @@ bool ScheduleUserList::AddUser(const kov_protocol::wkUser& user, bool checked)
     rows_.Insert(ScheduleUserRow(user, departments_));
     // ManagementList inserts at the top; the fill sorts once at the end.
     list_->SetCheck(0, checked);
-    list_->SetItemImage(0, ProgramIcon());
+    list_->SetItemImage(0, rowIcon_);
     return true;
 }
 

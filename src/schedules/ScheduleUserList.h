@@ -6,6 +6,7 @@
 #include "protocol/records/wkUser.h"
 #include "schedules/ScheduleUsers.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -73,4 +74,5 @@ private:
     ManagementList rows_;
     QPointer<CListCtrlEx> list_;
     QPointer<QLabel> countLabel_;
+    QIcon rowIcon_;
 };
