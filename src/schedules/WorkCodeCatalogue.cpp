@@ -1,5 +1,6 @@
 #include "schedules/WorkCodeCatalogue.h"
 
+#include "protocol/CBaseController.h"
 #include "text/TextConversion.h"
 
 WorkCodeCatalogue::WorkCodeCatalogue(std::vector<kov_protocol::wkTimeCode> records)
@@ -52,4 +53,14 @@ const kov_protocol::wkTimeCode* WorkCodeCatalogue::FindRecord(std::string_view c
         if (record.code.view() == code)
             return &record;
     return nullptr;
+}
+
+WorkCodeCatalogue LoadWorkCodeCatalogue()
+{
+    CBaseController::RecordList<kov_protocol::wkTimeCode> list;
+    std::vector<kov_protocol::wkTimeCode> records;
+    if (CBaseController().GetTimeCodeList(list))
+        for (const auto& record : list)
+            records.push_back(*record);
+    return WorkCodeCatalogue(std::move(records));
 }

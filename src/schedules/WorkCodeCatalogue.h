@@ -43,3 +43,8 @@ private:
     QStringList names_;
     std::map<std::string, std::string> nameByCode_;
 };
+
+// The catalogue a schedule dialog loads when it opens (request 20061). A
+// refused request has shown its own box and gives an empty catalogue;
+// transport and protocol failures throw, for the dialog's error box.
+WorkCodeCatalogue LoadWorkCodeCatalogue();
