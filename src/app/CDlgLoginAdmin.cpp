@@ -32,8 +32,8 @@ CDlgLoginAdmin::CDlgLoginAdmin() : ui_(std::make_unique<Ui::Template177>())
 
 CDlgLoginAdmin::~CDlgLoginAdmin()
 {
-    WipeText(password_);
-    WipeText(loginPassword_);
+    WipeSecret(password_);
+    WipeSecret(loginPassword_);
 }
 
 bool CDlgLoginAdmin::OnInitDialog()
@@ -59,7 +59,7 @@ void CDlgLoginAdmin::OnOK()
     UpdateData(true);
     loginId_ = id_;
     loginPassword_ = password_;
-    WipeText(password_);
+    WipeSecret(password_);
     if (loginId_.isEmpty()) {
         ShowMessageBox(LoadUiText("IDS_S_INPUT_ID"), kCaption, MessageIcon::Warning);
         return;

@@ -5,6 +5,7 @@
 #include "platform/ui/ExceptionMessage.h"
 #include "platform/ui/MessageBoxService.h"
 #include "protocol/CBaseController.h"
+#include "protocol/SecretWipe.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
@@ -15,13 +16,6 @@ namespace {
 // Cells of a row: ID, the authority's text, the authority's value (not shown).
 enum Cell { kId = 0, kAuthorityText = 1, kAuthority = 2 };
 
-// Overwrites a narrow copy of a password before it is freed.
-void Wipe(std::string& secret)
-{
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
-}
-
 } // namespace
 
 CDlgAdmin::CDlgAdmin()
@@ -30,7 +24,11 @@ CDlgAdmin::CDlgAdmin()
     ui_->setupUi(this);
 }
 
-CDlgAdmin::~CDlgAdmin() = default;
+CDlgAdmin::~CDlgAdmin()
+{
+    WipeSecret(password_);
+    WipeSecret(confirmation_);
+}
 
 bool CDlgAdmin::OnInitDialog()
 {
@@ -73,8 +71,8 @@ void CDlgAdmin::ClearAdminForm()
 {
     list_.ClearListRows();
     id_.clear();
-    password_.clear();
-    confirmation_.clear();
+    WipeSecret(password_);
+    WipeSecret(confirmation_);
     ui_->id1068->setCurrentIndex(0);
     UpdateData(false);
 }
@@ -127,16 +125,14 @@ void CDlgAdmin::OnSaveAdmin()
     }
     const std::string id = ToNarrow(id_);
     std::string password = ToNarrow(password_);
+    WipeOnExit wipePassword(password);
     const int authority = ui_->id1068->currentData().toInt();
     {
         ScopedBusy busy(BusyOwner());
         try {
-            const bool saved = CBaseController().SaveAdministrator(id, password, authority);
-            Wipe(password);
-            if (!saved)
+            if (!CBaseController().SaveAdministrator(id, password, authority))
                 return;
         } catch (const std::exception& e) {
-            Wipe(password);
             busy.Stop();
             ShowRequestFailure(ExceptionMessage(e));
             return;

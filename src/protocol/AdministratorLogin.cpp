@@ -5,6 +5,7 @@
 #include "protocol/ClientSession.h"
 #include "protocol/LoginProof.h"
 #include "protocol/MessageFrame.h"
+#include "protocol/SecretWipe.h"
 #include "protocol/TransportErrorText.h"
 #include "protocol/records/wkManager.h"
 #include "text/TextConversion.h"
@@ -21,18 +22,6 @@ constexpr std::uint32_t kStep2 = 20002;
 {
     throw std::logic_error(LoadUiTextNarrow(key));
 }
-
-// Wipes a secret when it goes out of scope, whichever way.
-template <class Bytes> class WipeOnExit {
-public:
-    explicit WipeOnExit(Bytes& bytes) : bytes_(bytes) {}
-    ~WipeOnExit() { WipeMemory(bytes_.data(), bytes_.size() * sizeof(bytes_[0])); }
-    WipeOnExit(const WipeOnExit&) = delete;
-    WipeOnExit& operator=(const WipeOnExit&) = delete;
-
-private:
-    Bytes& bytes_;
-};
 
 std::span<const std::uint8_t> Bytes(const std::string& text)
 {
@@ -66,13 +55,6 @@ SessionKey RunProof(ClientSession& session, const std::string& loginId, const st
 
 } // namespace
 
-void WipeText(QString& text)
-{
-    if (!text.isEmpty())
-        WipeMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
-    text.clear();
-}
-
 void RunAdministratorLogin(const QString& loginId, QString& password, LoginOutcome& outcome)
 {
     ClientSession* session = GetClientSession();
@@ -82,13 +64,11 @@ void RunAdministratorLogin(const QString& loginId, QString& password, LoginOutco
     const std::string id = ToNarrow(loginId);
     std::string passwordBytes;
     WipeOnExit wipePassword(passwordBytes);
-    try {
+    {
+        // The text is wiped once converted, also when it does not convert.
+        WipeOnExit wipeText(password);
         passwordBytes = ToNarrow(password);
-    } catch (...) {
-        WipeText(password);
-        throw;
     }
-    WipeText(password);
 
     try {
         session->SetSessionKey(RunProof(*session, id, passwordBytes));

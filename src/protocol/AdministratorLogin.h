@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/SecretWipe.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -24,7 +26,3 @@ public:
 // wiped. Throws LoginTransportError for the connection and std::exception
 // for everything else; `outcome` shows how far it came.
 void RunAdministratorLogin(const QString& loginId, QString& password, LoginOutcome& outcome);
-
-// Overwrites a text's characters and empties it. A text whose characters are
-// shared with another (an edit's) is copied first, so only this copy is wiped.
-void WipeText(QString& text);

@@ -198,18 +198,35 @@ std::string ClientSession::CurrentTimestampText()
     return std::to_string(platform::NowSeconds());
 }
 
+SessionLanguage& SessionLanguage::operator=(int value)
+{
+    value_ = value;
+    if (handed_)
+        SetUiTextLanguage(value);
+    return *this;
+}
+
+void SessionLanguage::HandToUiTexts(bool hand)
+{
+    handed_ = hand;
+    SetUiTextLanguage(hand ? value_.load() : 0);
+}
+
 void CreateClientSession(const std::filesystem::path& configPath)
 {
     DestroyClientSession();
     auto session = std::make_unique<ClientSession>(configPath);
     g_session = session.get();
     Global() = std::move(session);
+    g_session.load()->Language.HandToUiTexts(true);
 }
 
 ClientSession* GetClientSession() { return g_session.load(); }
 
 void DestroyClientSession()
 {
+    if (ClientSession* session = g_session.load())
+        session->Language.HandToUiTexts(false);
     g_session = nullptr;
     Global().reset();
 }

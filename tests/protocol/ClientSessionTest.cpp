@@ -2,6 +2,7 @@
 
 #include "platform/os/Clock.h"
 #include "support/TestDirs.h"
+#include "text/UiText.h"
 
 #include <QDir>
 
@@ -135,6 +136,28 @@ TEST(ClientSessionState, LoginIdIsKeptApartFromTheRememberedName)
     const std::uint8_t digest[] = {0x00, 0x12, 0x34};
     session.SetSessionKey(SessionKey::FromDigest(digest, sizeof digest));
     EXPECT_EQ(session.GetSessionKey().Bytes(), (std::vector<std::uint8_t>{0x12, 0x34}));
+}
+
+// Only the process-wide session hands its Language to the UI texts: at its
+// creation, on every change, and English again once it ends.
+TEST(ClientSessionState, TheProcessWideSessionSetsTheUiTextLanguage)
+{
+    TempFolder dir;
+    dir.Write("config.conf", "Language = 1\n");
+    ClientSession standalone(dir.StdPath("config.conf"));
+    standalone.Language = 1;
+    EXPECT_EQ(UiTextLanguage(), 0);
+    {
+        ScopedSession s("Language = 1\n");
+        EXPECT_EQ(UiTextLanguage(), 1);
+        s.Session().Language = 0;
+        EXPECT_EQ(UiTextLanguage(), 0);
+        s.Session().ReadConfig();
+        EXPECT_EQ(UiTextLanguage(), 1);
+        standalone.Language = 0;
+        EXPECT_EQ(UiTextLanguage(), 1);
+    }
+    EXPECT_EQ(UiTextLanguage(), 0);
 }
 
 TEST(ClientSessionState, TimestampIsDecimalSecondsBeyond2038)

@@ -1,4 +1,4 @@
-// The one main of every test executable: a QApplication on the offscreen
+// The main of the tests that use widgets: a QApplication on the offscreen
 // platform (real widgets, no display), then GoogleTest.
 #include <QApplication>
 
