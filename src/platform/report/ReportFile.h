@@ -30,7 +30,8 @@
 //                                                   rows with the same value run together
 //                                                   between a header and a footer (one group)
 //   total    field=gap_time function=sumtime        a total under its column in the group
-//                                                   footers and the summary: count, sum
+//                                                   footers and the summary: count (rows
+//                                                   with a value), sum
 //                                                   (numbers) or sumtime (h:mm texts)
 //   summary  text="Events: {count}" font=heading    after the last row
 //

@@ -86,8 +86,7 @@ ReportPreview::ReportPreview(const ReportDocument* document, QWidget* parent)
     for (int percent : {50, 75, 100, 125, 150, 200})
         zoomBox_->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     zoomLabel->setBuddy(zoomBox_);
-    print_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                             LoadUiText("IDS_S_REPORT_PRINT"), this);
+    print_ = new QPushButton(LoadUiText("IDS_S_REPORT_PRINT"), this);
     export_ = new QPushButton(LoadUiText("IDS_S_REPORT_EXPORT_PDF"), this);
 
     auto* bar = new QHBoxLayout;
