@@ -10,6 +10,7 @@
 #include "text/UiText.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -275,6 +276,26 @@ TEST_F(ReportRuntime, AnEmptyTableIsOnePageAndAnUnwritablePdfIsRefused)
     const QString pdf = folder_.FilePath("empty.pdf");
     ASSERT_TRUE(ExportReportPdf(document, pdf, &error));
     EXPECT_TRUE(PdfPages(pdf).value(0).contains("Events: 0"));
+}
+
+TEST_F(ReportRuntime, PrintingPaintsThePagesOfThePrintersRange)
+{
+    ASSERT_TRUE(WriteWorkLogTable(LogRows(150)));
+    ReportDocument document;
+    ReportError error;
+    ASSERT_TRUE(document.Open(SourceReport("eng", "work_log.rpt"), dbPath_, &error));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder_.FilePath("printed.pdf"));
+    SetUpPrinter(document, printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_TRUE(PrintReport(document, printer, &error)) << error.description.toStdString();
+    const QStringList pages = PdfPages(folder_.FilePath("printed.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 2 of %1").arg(document.PageCount())));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 3 of %1").arg(document.PageCount())));
 }
 
 TEST_F(ReportRuntime, ThePreviewPaintsThePageShownAndExports)
