@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -234,7 +235,8 @@ void BM_CsvExport(benchmark::State& state)
 }
 BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// The bytes of the export, written in one write to the same folder.
+// The bytes of the export, written in one write to the same folder:
+// through a plain file, and through a save file committed as the export's is.
 void BM_CsvBytesInOneWrite(benchmark::State& state)
 {
     const QString source = Folder().filePath(QStringLiteral("day.csv"));
@@ -248,17 +250,31 @@ void BM_CsvBytesInOneWrite(benchmark::State& state)
     in.open(QIODevice::ReadOnly);
     const QByteArray bytes = in.readAll();
     const QString path = Folder().filePath(QStringLiteral("one-write.csv"));
+    const bool saveFile = state.range(0) == 1;
     for (auto _ : state) {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        bool written = false;
+        if (saveFile) {
+            QSaveFile out(path);
+            written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+        } else {
+            QFile out(path);
+            written =
+                out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+        }
+        if (!written) {
             state.SkipWithError("the write failed");
             return;
         }
-        out.close();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_CsvBytesInOneWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CsvBytesInOneWrite)
+    ->ArgName("save_file")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 // Terminal log rows for the report runtime: `count` rows in work_log.
 void FillWorkLog(int count)

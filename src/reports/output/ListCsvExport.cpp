@@ -27,13 +27,19 @@ void AppendCell(QString& line, const QString& text, bool freeText, ListCsvFormat
     else if (freeText && !text.isEmpty() &&
              (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
         line += u'\'';
-    for (const QChar c : text) {
-        if (IsLineBreakOrTab(c))
-            line += u' ';
-        else if (quoted && c == u'"')
-            line += QLatin1String("\"\"");
-        else
-            line += c;
+    // Most cells hold nothing to replace: they are copied whole.
+    const auto special = [quoted](QChar c) { return IsLineBreakOrTab(c) || (quoted && c == u'"'); };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        line += text;
+    } else {
+        for (const QChar c : text) {
+            if (IsLineBreakOrTab(c))
+                line += u' ';
+            else if (quoted && c == u'"')
+                line += QLatin1String("\"\"");
+            else
+                line += c;
+        }
     }
     if (quoted)
         line += u'"';
@@ -83,6 +89,10 @@ bool WriteListCsv(const QString& path, const ListCsvFormat& format, int rowCount
         if (column >= 0 && column < format.cellsPerLine)
             freeText[static_cast<std::size_t>(column)] = true;
 
+    qsizetype longestEmptied = 0;
+    for (const QString& text : format.emptiedTexts)
+        longestEmptied = std::max(longestEmptied, text.size());
+
     Utf16Writer writer(file);
     QString buffer;
     buffer.reserve(kFlushChars + 4096);
@@ -95,7 +105,7 @@ bool WriteListCsv(const QString& path, const ListCsvFormat& format, int rowCount
                 buffer += u'\t';
             const QString text = cell(row, column);
             // An emptied text, and in the quoted form an empty one, contributes nothing.
-            if (format.emptiedTexts.contains(text) ||
+            if ((text.size() <= longestEmptied && format.emptiedTexts.contains(text)) ||
                 (text.isEmpty() && format.form == ListCsvFormat::CellForm::EqualsQuoted))
                 continue;
             AppendCell(buffer, text, freeText[static_cast<std::size_t>(column)], format.form);
