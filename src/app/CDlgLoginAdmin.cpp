@@ -3,7 +3,7 @@
 #include "ui_Template177.h"
 
 #include "organisation/CDlgSystem.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "protocol/AdministratorLogin.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"

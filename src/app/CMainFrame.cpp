@@ -5,9 +5,9 @@
 #include "app/CDlgProgress.h"
 #include "app/CTessaraWorkApp.h"
 #include "app/MenuCommands.h"
+#include "platform/interaction/DialogClosedEvent.h"
 #include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 

@@ -1,10 +1,10 @@
 #include "organisation/CDlgAdmin.h"
 
 #include "organisation/AdminForm.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "platform/ui/MessageBoxService.h"
 #include "protocol/CBaseController.h"
+#include "text/ExceptionMessage.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 

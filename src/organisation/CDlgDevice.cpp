@@ -2,8 +2,8 @@
 
 #include "organisation/DeviceForm.h"
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
 #include "protocol/CBaseController.h"
+#include "text/ExceptionMessage.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 

@@ -1,7 +1,7 @@
 #include "organisation/CDlgEnvironment.h"
 
-#include "platform/ui/ExceptionMessage.h"
 #include "protocol/CBaseController.h"
+#include "text/ExceptionMessage.h"
 #include "text/UiText.h"
 
 #include "ui_Template133.h"

@@ -1,7 +1,7 @@
 #include "organisation/CDlgSystem.h"
 
 #include "organisation/SystemSettings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"

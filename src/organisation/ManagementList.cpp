@@ -1,7 +1,7 @@
 #include "organisation/ManagementList.h"
 
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
+#include "text/ExceptionMessage.h"
 #include "text/UiText.h"
 
 void ManagementList::SetUp(CListCtrlEx* list, std::initializer_list<Column> columns)

@@ -1,8 +1,8 @@
 #include "platform/ui/CDialog.h"
 
-#include "platform/ui/DialogClosedEvent.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/DialogClosedEvent.h"
+#include "platform/interaction/MessageBoxService.h"
+#include "text/ExceptionMessage.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 

@@ -26,8 +26,8 @@
 //   - Around server exchanges: ScopedBusy busy(BusyOwner()); the indicator
 //     ends on every path.
 
-#include "platform/ui/BusyIndicator.h"
-#include "platform/ui/FormError.h"
+#include "platform/interaction/BusyIndicator.h"
+#include "platform/interaction/FormError.h"
 
 #include <QDialog>
 #include <QString>
