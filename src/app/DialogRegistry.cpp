@@ -19,13 +19,22 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgDevice>(32823),
 };
 
+constexpr bool IsMenuCommand(int id)
+{
+    for (const MenuCommand& command : kMenuCommands) {
+        if (command.id == id)
+            return id != ID_APP_ABOUT;
+    }
+    return false;
+}
+
 // Each entry names a menu command other than About and a close code of its
 // own; no command and no close code is registered twice.
 constexpr bool IsSoundRegistry()
 {
     for (std::size_t i = 0; i < kMenuDialogs.size(); ++i) {
         const MenuDialog& entry = kMenuDialogs[i];
-        if (!FindCommand(entry.command) || entry.command == ID_APP_ABOUT || entry.closeCode == 0)
+        if (!IsMenuCommand(entry.command) || entry.closeCode == 0)
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (kMenuDialogs[j].command == entry.command || kMenuDialogs[j].closeCode == entry.closeCode)
