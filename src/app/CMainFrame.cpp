@@ -5,9 +5,9 @@
 #include "app/CDlgProgress.h"
 #include "app/CTessaraWorkApp.h"
 #include "app/MenuCommands.h"
+#include "platform/interaction/DialogClosedEvent.h"
 #include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
@@ -179,7 +179,7 @@ void CMainFrame::OnCommand(int id)
     const auto factory = factories_.find(id);
     if (factory == factories_.end())
         return;
-    CDialog* dialog = factory->second();
+    CDialog* dialog = factory->second.create();
     slots_[id] = dialog;
     dialog->Create(this);
     dialog->show();
@@ -198,8 +198,12 @@ void CMainFrame::DeleteDialog(int id)
 
 void CMainFrame::OnDialogClosed(int closeCode)
 {
-    if (const MenuCommand* command = FindCommandByCloseCode(closeCode))
-        DeleteDialog(command->id);
+    for (const auto& [command, entry] : factories_) {
+        if (closeCode != 0 && entry.closeCode == closeCode) {
+            DeleteDialog(command);
+            break;
+        }
+    }
     if (closePending_)
         QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -2,8 +2,8 @@
 
 #include "app/CDlgLoginAdmin.h"
 #include "app/CMainFrame.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "platform/os/ProcessList.h"
-#include "platform/ui/MessageBoxService.h"
 #include "protocol/ClientSession.h"
 #include "text/UiText.h"
 

@@ -158,7 +158,9 @@ ClientProof ComputeClientProof(const Step1Answer& answer, std::span<const std::u
     const BigInt x = ComputeX(answer.salt, passwordBytes);
     const BigInt k = ComputeK(N, answer.g);
     const BigInt D = B - k * Botan::power_mod(g, x, N);
-    if (D.is_negative() || D % N == 0)
+    if (D.is_negative())
+        throw PasswordMismatch(LoadUiTextNarrow("IDS_FAIL_AUTHENTICATION"));
+    if (D % N == 0)
         Fail("IDS_FAIL_AUTHENTICATION");
     const BigInt S = Botan::power_mod(D, a + u * x, N);
 

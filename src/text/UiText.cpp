@@ -1,9 +1,10 @@
 #include "text/UiText.h"
 
+#include "platform/interaction/MessageBoxService.h"
 #include "platform/os/DebugOutput.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/ModuleDirectory.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "text/TextConversion.h"
 
 #include <atomic>

@@ -1,9 +1,11 @@
+#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
 #include "app/MenuCommands.h"
+#include "platform/interaction/DialogClosedEvent.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
 #include "protocol/ClientSession.h"
+#include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
 #include "text/UiText.h"
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -41,10 +44,10 @@ protected:
     {
         DialogFactories factories;
         for (Built b : {kSettings, kReport}) {
-            factories[b.command] = [this, b]() -> CDialog* {
-                ++made[b.command];
-                return new PlainDialog(b.closeCode);
-            };
+            factories[b.command] = {b.closeCode, [this, b]() -> CDialog* {
+                                        ++made[b.command];
+                                        return new PlainDialog(b.closeCode);
+                                    }};
         }
         return factories;
     }
@@ -205,7 +208,8 @@ TEST_F(MainFrameTest, CloseWaitsForADialogThatFinishesItsWorkFirst)
     app.AdminAuthority = 1;
     int notices = 0;
     SlowToClose* slow = nullptr;
-    DialogFactories factories{{kSettings.command, [&]() -> CDialog* { return slow = new SlowToClose(); }}};
+    DialogFactories factories{
+        {kSettings.command, {kSettings.closeCode, [&]() -> CDialog* { return slow = new SlowToClose(); }}}};
     CMainFrame frame(factories, [&] { ++notices; });
     frame.show();
     frame.OnCommand(kSettings.command);
@@ -233,11 +237,10 @@ TEST_F(MainFrameTest, AboutRunsModally)
 {
     ScriptedMessageBox boxes;
     CMainFrame frame(Factories(), {});
-    QTimer::singleShot(0, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        EXPECT_EQ(modal->windowTitle(), "TessaraWork");
-        static_cast<QDialog*>(modal)->accept();
+    ModalAnswers modals;
+    modals.Next<CAboutDlg>([](CAboutDlg& about) {
+        EXPECT_EQ(about.windowTitle(), "TessaraWork");
+        about.Control<QPushButton>(IDOK)->click();
     });
     frame.OnCommand(ID_APP_ABOUT);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -248,7 +251,8 @@ TEST_F(MainFrameTest, ChoosingAnOpenDialogAgainGivesTheFocusBackToTheControlThat
     app.AdminAuthority = 1;
     QPointer<QLineEdit> second;
     DialogFactories factories;
-    factories[kSettings.command] = [&second]() -> CDialog* {
+    factories[kSettings.command].closeCode = kSettings.closeCode;
+    factories[kSettings.command].create = [&second]() -> CDialog* {
         auto* dialog = new PlainDialog(kSettings.closeCode);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(new QLineEdit(dialog));

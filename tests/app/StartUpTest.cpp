@@ -1,6 +1,8 @@
+#include "app/CDlgLoginAdmin.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
 #include "protocol/ClientSession.h"
+#include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
 #include "text/UiText.h"
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,6 @@ private:
     QProcess process_;
 };
 
-// Closes the login dialog as soon as it is shown.
-void CloseLoginWhenShown()
-{
-    QTimer::singleShot(0, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        modal->findChild<QPushButton*>("idCancel")->click();
-    });
-}
-
 const QByteArray kConfig = "server_ip = 127.0.0.1\r\nserver_port = 1\r\ndefault_name = admin\r\nLanguage = 0";
 
 } // namespace
@@ -107,7 +98,9 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         start.folder.Write("config.conf", kConfig);
         ScriptedMessageBox boxes;
         CTessaraWorkApp app(name);
-        CloseLoginWhenShown();
+        ModalAnswers modals;
+        modals.Next<CDlgLoginAdmin>(
+            [](CDlgLoginAdmin& login) { login.Control<QPushButton>(IDCANCEL)->click(); });
         EXPECT_FALSE(app.InitInstance());
         EXPECT_TRUE(boxes.Boxes().empty());
         EXPECT_EQ(start.folder.Read("config.conf"), kConfig);

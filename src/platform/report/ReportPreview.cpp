@@ -1,7 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/report/ReportOutput.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 

@@ -1,7 +1,7 @@
 #include "reports/output/ListCsvExport.h"
 
-#include "platform/ui/BusyIndicator.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/BusyIndicator.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "text/UiText.h"
 
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "reports/output/ReportTableWriters.h"
 
 #include "platform/db/ReportDatabase.h"
-#include "platform/ui/BusyIndicator.h"
+#include "platform/interaction/BusyIndicator.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 

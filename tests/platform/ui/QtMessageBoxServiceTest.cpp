@@ -1,10 +1,10 @@
 #include "platform/ui/QtMessageBoxService.h"
+#include "support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,10 @@ namespace {
 QWidget* OwnerOfNextBox(QtMessageBoxService& service)
 {
     QWidget* owner = nullptr;
-    QTimer::singleShot(0, [&owner] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        owner = box->parentWidget();
-        box->done(QMessageBox::Ok);
+    ModalAnswers modals;
+    modals.Next<QMessageBox>([&owner](QMessageBox& box) {
+        owner = box.parentWidget();
+        box.done(QMessageBox::Ok);
     });
     EXPECT_EQ(service.Show({QStringLiteral("Tessara Work"), QStringLiteral("text"), MessageIcon::Error,
                             MessageButtons::Ok}),

@@ -1,4 +1,4 @@
-#include "platform/ui/ExceptionMessage.h"
+#include "text/ExceptionMessage.h"
 
 #include "text/TextConversion.h"
 #include "text/UiFormat.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 
 #include <atomic>
 #include <cstdio>

@@ -9,8 +9,7 @@ class DialogClosedEvent final : public QEvent {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 1000);
 
-    DialogClosedEvent(int closeCode, QObject* dialog)
-        : QEvent(kType), closeCode_(closeCode), dialog_(dialog)
+    DialogClosedEvent(int closeCode, QObject* dialog) : QEvent(kType), closeCode_(closeCode), dialog_(dialog)
     {
     }
 
