@@ -2,6 +2,7 @@
 
 #include "app/CDlgLoginAdminIds.h"
 #include "protocol/SessionKey.h"
+#include "protocol/SecretWipe.h"
 #include "text/TextConversion.h"
 
 #include <string>
@@ -36,7 +37,7 @@ std::optional<FormError> ValidateLoginInput(const QString& id, const QString& pa
         return FormError{"IDS_S_INPUT_ID", {}, kIdEdit};
     std::string passwordBytes;
     const auto character = Unconvertible(password, passwordBytes);
-    WipeMemory(passwordBytes.data(), passwordBytes.size());
+    WipeSecret(passwordBytes);
     if (character)
         return FormError{"IDS_S_TEXT_NOT_CP949", {}, kPasswordEdit, *character};
     return std::nullopt;

@@ -45,9 +45,16 @@ void ScheduleUserList::ClearUserList()
 void ScheduleUserList::Fill(const std::function<void()>& addRows)
 {
     users_.clear();
+    // The count shows the rows listed also when the fill fails on its way.
+    struct CountOnExit {
+        ScheduleUserList& list;
+        ~CountOnExit()
+        {
+            if (list.countLabel_)
+                list.countLabel_->setText(UserCountText(list.RowCount()));
+        }
+    } count{*this};
     rows_.Fill(addRows);
-    if (countLabel_)
-        countLabel_->setText(UserCountText(RowCount()));
 }
 
 bool ScheduleUserList::AddUser(const kov_protocol::wkUser& user, bool checked)

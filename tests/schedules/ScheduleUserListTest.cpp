@@ -126,12 +126,14 @@ TEST_F(UserListFixture, CheckCommandsAndCheckedNumbers)
 
 TEST_F(UserListFixture, FailedFillKeepsTheRowsAddedSoFar)
 {
-    users.Fill([&] {
+    // The failure goes on to the dialog's exchange, which shows it.
+    EXPECT_THROW(users.Fill([&] {
         users.AddUser(User(5, "A", "D01"), true);
         throw std::runtime_error("lost");
-    });
+    }),
+                 std::runtime_error);
     EXPECT_EQ(users.RowCount(), 1);
-    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"lost"});
+    EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(count.text(), "[ Users: 1 ]");
     users.ClearUserList();
     EXPECT_EQ(users.RowCount(), 0);
