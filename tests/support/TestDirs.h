@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-// Paths of the source tree and the shared known-answer vectors.
+// Paths of the source tree and of its known-answer vectors (tests/vectors).
 QString SourceDir();
 QString VectorsDir();
 
