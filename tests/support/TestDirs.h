@@ -39,3 +39,18 @@ public:
 private:
     TempFolder folder_;
 };
+
+// Sets an environment variable for the object's lifetime; the old value (or
+// its absence) comes back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
