@@ -3,6 +3,7 @@
 #include "app/CDlgLoginAdmin.h"
 #include "app/CMainFrame.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/QtTranslations.h"
 #include "platform/ui/MessageBoxService.h"
 #include "protocol/ClientSession.h"
 #include "text/UiText.h"
@@ -78,6 +79,7 @@ bool CTessaraWorkApp::RunStartSteps()
     // config.conf is looked up in the current folder only.
     CreateClientSession(
         QFile::encodeName(QDir::current().filePath(QStringLiteral("config.conf"))).toStdString());
+    platform::UseQtTranslations(GetClientSession()->Language);
 
     CDlgLoginAdmin login;
     if (login.DoModal() != IDOK || !login.IsLoggedIn())

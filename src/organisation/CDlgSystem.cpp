@@ -1,6 +1,7 @@
 #include "organisation/CDlgSystem.h"
 
 #include "organisation/SystemSettings.h"
+#include "platform/os/QtTranslations.h"
 #include "platform/ui/MessageBoxService.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"
@@ -112,6 +113,7 @@ void CDlgSystem::OnApplySystem()
     session.SetServerPort(port_);
     session.SetWeekSet(ui_->id1092->currentIndex());
     session.Language = ui_->id1093->currentIndex();
+    platform::UseQtTranslations(session.Language);
     session.SetServerChk(ui_->id1137->isChecked() ? 1 : 0);
     try {
         session.WriteConfig();

@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/QtTranslations.h"
 #include "protocol/ClientSession.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
@@ -110,5 +111,18 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         EXPECT_EQ(app.AdminAuthority, -1);
         EXPECT_EQ(app.administratorId, nullptr);
         EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    }
+    {
+        SCOPED_TRACE("the Korean program: Qt's own texts in Korean from the login on");
+        StartUp start;
+        start.folder.Write("config.conf", "server_ip = 127.0.0.1\r\nserver_port = 1\r\nLanguage = 1");
+        CTessaraWorkApp app(name);
+        QString okText;
+        QTimer::singleShot(0, [&okText] { okText = QCoreApplication::translate("QPlatformTheme", "OK"); });
+        CloseLoginWhenShown();
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(okText, QString::fromUtf8("확인"));
+        platform::UseQtTranslations(0);
     }
 }
