@@ -1,0 +1,6 @@
+#include "reports/period/TotalResultRow.h"
+
+void TotalResultRow::Clear()
+{
+    *this = TotalResultRow();
+}
