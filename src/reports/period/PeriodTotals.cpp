@@ -44,15 +44,21 @@ private:
     bool ascii_ = true;
 };
 
-// A stamp "YYYYMMDDhhmmss" and its calendar minutes (none when malformed).
+// A stamp "YYYYMMDDhhmmss" and, for the stamps that are measured, its
+// calendar seconds and minutes (none when malformed). Window stamps are only
+// compared.
 struct Stamp {
     ShortText text;
+    std::optional<long long> seconds;
     std::optional<long long> minutes;
 
-    void Set(std::string_view narrow)
+    void Set(std::string_view narrow, bool measured = true)
     {
         text.Set(narrow);
-        minutes = StampMinutes(text.View());
+        seconds = measured ? StampSeconds(text.View()) : std::nullopt;
+        // StampMinutes of the same text: whole minutes, rounded down also before year 1.
+        minutes = seconds ? std::optional<long long>(*seconds >= 0 ? *seconds / 60 : (*seconds - 59) / 60)
+                          : std::nullopt;
     }
     bool Empty() const { return text.Empty(); }
     QStringView View() const { return text.View(); }
@@ -151,10 +157,10 @@ DayTotals ComputeDay(const workResultUowt& r, const CodeMinutes& code, const Day
     d.out.Set(r.check_out.view());
     d.start.Set(r.work_start.view());
     d.end.Set(r.work_end.view());
-    d.inFrom.Set(r.in_from.view());
-    d.inTo.Set(r.in_to.view());
-    d.outFrom.Set(r.out_from.view());
-    d.outTo.Set(r.out_to.view());
+    d.inFrom.Set(r.in_from.view(), false);
+    d.inTo.Set(r.in_to.view(), false);
+    d.outFrom.Set(r.out_from.view(), false);
+    d.outTo.Set(r.out_to.view(), false);
     d.allowance.Set(r.extra.view());
 
     const bool holidayMode2 =
@@ -277,8 +283,8 @@ DayTotals ComputeDay(const workResultUowt& r, const CodeMinutes& code, const Day
     // shown or option 1, and the check-out shown or option 2). A basic that
     // does not count is 0 and is not rounded (no rounding makes work of none).
     if (asWorkDay && !d.start.Empty() && !d.end.Empty()) {
-        const auto start = StampSeconds(d.start.View());
-        const auto end = StampSeconds(d.end.View());
+        const auto& start = d.start.seconds;
+        const auto& end = d.end.seconds;
         if (start && end && BasicWorkCounts(inInside, outInside, options)) {
             long long basic = (*end - *start) / 60;
             // The check-in's and check-out's own clock times, as the punches
