@@ -1,6 +1,0 @@
-#include "reports/period/TotalResultRow.h"
-
-void TotalResultRow::Clear()
-{
-    *this = TotalResultRow();
-}
