@@ -171,7 +171,9 @@ DayTotals ComputeDay(const workResultUowt& r, const CodeMinutes& code, const Day
     // Allowances. Unlike the day rows, which read the difference through its
     // time text (where "00:-05" reads as 5), the totals take the difference
     // in minutes: an early check-in is never moved to the scheduled start.
-    // A missing punch counts as the schedule on work days ("10") only.
+    // A check-out exactly at the end is taken as the end here (the day rows
+    // leave it), which changes no figure. A missing punch counts as the
+    // schedule on work days ("10") only.
     if (!holidayMode2) {
         const QStringView allowance = d.allowance.View();
         if (!d.in.Empty()) {
@@ -195,7 +197,9 @@ DayTotals ComputeDay(const workResultUowt& r, const CodeMinutes& code, const Day
 
     if (asWorkDay) {
         // Late and early leave only against a scheduled time and with the
-        // punch inside its window, as the day rows show them.
+        // punch inside its window, as the day rows show them. The early leave
+        // keeps its lunch here: the day rows' ComputeOvertimes shortens a
+        // check-out before the lunch end by the lunch, the totals do not.
         if (!d.start.Empty() && Earlier(d.start, d.in) && inInside && u.late_calculation == 1)
             if (const auto v = Diff(d.in, d.start))
                 t.late = std::max(0, Rounded(*v, u, RoundingCategory::Late));
