@@ -155,27 +155,36 @@ void CReportDialog::ApplyPreset(int radio)
     Control<QDateEdit>(kLastDayPicker)->setDate(days.last);
 }
 
+void CReportDialog::SetChosenDepartment(const QString& code, const QString& name)
+{
+    deptCode_ = code;
+    deptName_ = name;
+    SetDlgItemText(kDeptNameEdit, deptName_);
+}
+
+void CReportDialog::SetChosenUser(std::int32_t number, const QString& name)
+{
+    userNumber_ = number;
+    userName_ = name;
+    SetDlgItemText(kUserNameEdit, userName_);
+}
+
 void CReportDialog::OnDepartmentSearch()
 {
     const std::optional<PickedDepartment> picked = PickReportDepartment();
-    deptCode_ = picked ? picked->code : QString();
-    deptName_ = picked ? picked->name : QString();
-    SetDlgItemText(kDeptNameEdit, deptName_);
+    SetChosenDepartment(picked ? picked->code : QString(), picked ? picked->name : QString());
 }
 
 void CReportDialog::OnUserSearch()
 {
     const std::optional<PickedUser> picked = PickReportUser();
     if (picked) {
-        userNumber_ = picked->number;
-        userName_ = picked->name;
-    } else {
-        // Back to all users: the rows of the last user go at once.
-        userNumber_ = -1;
-        userName_.clear();
-        ClearList();
+        SetChosenUser(picked->number, picked->name);
+        return;
     }
-    SetDlgItemText(kUserNameEdit, userName_);
+    // Back to all users: the rows of the last user go at once.
+    SetChosenUser(-1, QString());
+    ClearList();
 }
 
 void CReportDialog::ReloadReferenceLists()
@@ -210,7 +219,7 @@ void CReportDialog::LoadColumnFilters()
     }
 }
 
-std::optional<ReportQuery> CReportDialog::BuildQuery()
+ReportQuery CReportDialog::BuildQuery()
 {
     ReportQuery query;
     query.days = {Control<QDateEdit>(kFirstDayPicker)->date(), Control<QDateEdit>(kLastDayPicker)->date()};
@@ -243,14 +252,14 @@ void CReportDialog::OnSearch()
     // One busy period from the first reload to the last row.
     ScopedBusy busy(BusyOwner());
     ReloadReferenceLists();
-    std::optional<ReportQuery> query;
+    ReportQuery query;
     const bool searched = Exchange([&] {
         query = BuildQuery();
-        return RunSearch(*query);
+        return RunSearch(query);
     });
     if (!searched)
         return; // the rows, total and period of the last good search stay
-    lastQuery_ = std::move(*query);
+    lastQuery_ = std::move(query);
     RefreshVirtualList();
     ShowTotal();
 }

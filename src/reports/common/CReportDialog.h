@@ -120,6 +120,10 @@ public:
     QString ChosenUserName() const { return userName_; }
     QString ChosenDeptCode() const { return deptCode_; }
 
+    // The narrowing of the next search (the pickers set it; both empty, or -1: everything).
+    void SetChosenDepartment(const QString& code, const QString& name);
+    void SetChosenUser(std::int32_t number, const QString& name);
+
     // The commands (buttons and radios call these).
     void ApplyPreset(int radio); // 0 last week .. 3 this month
     void OnDepartmentSearch();
@@ -177,7 +181,7 @@ private:
 
     void ReloadReferenceLists();
     void LoadColumnFilters();
-    std::optional<ReportQuery> BuildQuery();
+    ReportQuery BuildQuery();
     void ShowTotal();
     void ClearList();
     QString CellTextAt(int row, int column) const;
