@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -284,6 +285,17 @@ void CReportDialog::RefreshVirtualList()
     list->SetItemCount(RowCount());
     const int top = list->GetTopIndex();
     list->RedrawItems(top, top + list->GetCountPerPage());
+    // A column too narrow for its heading or for the texts of the page shown
+    // widens (the view measures the visible rows only); none narrows.
+    if (RowCount() == 0)
+        return;
+    QHeaderView* header = list->horizontalHeader();
+    for (int column = 0; column < list->GetColumnCount(); ++column) {
+        const QAbstractItemView* view = list; // public there
+        const int fit = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (header->sectionSize(column) < fit)
+            header->resizeSection(column, fit);
+    }
 }
 
 QString CReportDialog::CellTextAt(int row, int column) const

@@ -69,11 +69,13 @@ void LogCodeTexts::FillLogCodeTexts(WorkLogRow& row) const
 
 QString FormatLogTime(std::string_view time)
 {
-    const auto part = [&](std::size_t at, std::size_t length) {
-        return at < time.size() ? ToWide(time.substr(at, length)) : QString();
-    };
-    return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(part(0, 4), part(4, 2), part(6, 2), part(8, 2), part(10, 2), part(12, 2));
+    const QString wide = ToWide(time);
+    const auto part = [&](qsizetype at, qsizetype length) { return QStringView(wide).mid(at, length); };
+    QString text;
+    text.reserve(19);
+    text.append(part(0, 4)).append(u'-').append(part(4, 2)).append(u'-').append(part(6, 2));
+    text.append(u' ').append(part(8, 2)).append(u':').append(part(10, 2)).append(u':').append(part(12, 2));
+    return text;
 }
 
 std::string LogPeriodStart(const QDate& day)
@@ -105,10 +107,14 @@ std::vector<WorkLogRow> BuildWorkLogRows(const WorkLogList& records, const UserL
         if (d)
             deptIndex[d->dept_code.str()] = ToWide(d->dept_name.view());
     }
-    std::unordered_map<std::string, QString> terminalIndex;
+    struct TerminalNames {
+        QString id, name;
+    };
+    std::unordered_map<std::string, TerminalNames> terminalIndex;
     for (const auto& t : terminals) {
         if (t)
-            terminalIndex[t->terminal_id.str()] = ToWide(t->terminal_name.view());
+            terminalIndex[t->terminal_id.str()] = {ToWide(t->terminal_id.view()),
+                                                   ToWide(t->terminal_name.view())};
     }
     const LogCodeTexts texts = LogCodeTexts::Load();
 
@@ -126,10 +132,13 @@ std::vector<WorkLogRow> BuildWorkLogRows(const WorkLogList& records, const UserL
             if (const auto dept = deptIndex.find(user->second.narrowDept); dept != deptIndex.end())
                 row.deptName = dept->second;
         }
-        row.terminalId = ToWide(record->terminal_id.view());
         if (const auto terminal = terminalIndex.find(record->terminal_id.str());
-            terminal != terminalIndex.end())
-            row.terminalName = terminal->second;
+            terminal != terminalIndex.end()) {
+            row.terminalId = terminal->second.id;
+            row.terminalName = terminal->second.name;
+        } else {
+            row.terminalId = ToWide(record->terminal_id.view());
+        }
         row.eventCode = record->event_code;
         row.keyCode = record->key_code;
         texts.FillLogCodeTexts(row);
