@@ -45,7 +45,7 @@ std::optional<QString> RunStep(const CommandStep& step, std::chrono::millisecond
         process.kill();
         process.waitForFinished(-1);
         return FormatUiText(LoadUiText("IDS_S_SERVICE_COMMAND_TIMEOUT"),
-                            {StepText(step), static_cast<long long>(timeLimit.count() / 1000)});
+                            {StepText(step), static_cast<long long>((timeLimit.count() + 999) / 1000)});
     }
     QString failure;
     if (process.exitStatus() == QProcess::CrashExit)
