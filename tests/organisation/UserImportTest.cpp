@@ -154,6 +154,14 @@ TEST_F(UserImportTest, ReadsAnXlsToo)
     EXPECT_EQ(server.ReceivedFor(20131)[0].payload, Batch({User(5, "박영희"), User(42, "Lee")}));
 }
 
+TEST_F(UserImportTest, ASheetWithoutUsersSendsAnEmptyBatch)
+{
+    EXPECT_EQ(Import("users_none.xlsx"), Outcome::Imported);
+    ASSERT_EQ(Sent(20131), 1u);
+    EXPECT_TRUE(server.ReceivedFor(20131)[0].payload.empty());
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
 TEST_F(UserImportTest, ClosesTheMainFrameByDefault)
 {
     CMainFrame frame({}, nullptr);

@@ -77,6 +77,10 @@ def write_users_bad_xlsx():
     })
 
 
+def write_users_none_xlsx():
+    write_xlsx("users_none.xlsx", {1: ("번호", "이름")})
+
+
 def write_users_xls():
     wb = xlwt.Workbook(encoding="utf-8")
     ws = wb.add_sheet("사용자")
@@ -89,4 +93,5 @@ def write_users_xls():
 if __name__ == "__main__":
     write_users_xlsx()
     write_users_bad_xlsx()
+    write_users_none_xlsx()
     write_users_xls()
