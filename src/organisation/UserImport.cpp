@@ -4,14 +4,15 @@
 #include "organisation/ServiceRestart.h"
 #include "organisation/UserSheet.h"
 #include "platform/excel/CXLEzAutomation.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "protocol/CBaseController.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 
 #include <QMetaObject>
 #include <QThread>
+
+#include <stdexcept>
 
 namespace {
 
@@ -24,6 +25,12 @@ void ShowImportBox(const char* key)
 }
 
 } // namespace
+
+UserImport::UserImport(Options options) : options_(std::move(options))
+{
+    if (!options_.exchange)
+        throw std::invalid_argument("a user import needs the exchange of its dialog");
+}
 
 UserImport::Outcome UserImport::OnReadExcel()
 {
@@ -38,34 +45,20 @@ UserImport::Outcome UserImport::OnReadExcel()
 
 UserImport::Outcome UserImport::ImportWorkbook(const QString& path)
 {
-    try {
-        return SendAndRestart(path);
-    } catch (const platform::SpreadsheetError& e) {
-        ShowErrorBox(ExceptionMessage(e));
-        return Outcome::NotRead;
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e));
-        return Outcome::NotSaved;
-    }
-}
-
-UserImport::Outcome UserImport::SendAndRestart(const QString& path)
-{
-    CXLEzAutomation excel(false);
-    excel.OpenWorkbook(path);
-    {
-        ScopedBusy busy(options_.busy);
-        const UserBatch batch = CheckUserRows(
+    std::vector<UserRowProblem> problems;
+    const bool saved = options_.exchange([&] {
+        CXLEzAutomation excel(false);
+        excel.OpenWorkbook(path);
+        UserBatch batch = CheckUserRows(
             ReadUserSheetRows([&](int column, int row) { return excel.ReadCell(column, row); }));
-        if (!batch.problems.empty()) {
-            busy.Stop();
-            ShowErrorBox(DescribeUserRowProblems(batch.problems));
-            return Outcome::RowsRefused;
-        }
-        if (!CBaseController().SaveUserBatch(batch.users))
-            return Outcome::NotSaved;
-    }
-    excel.QuitExcel();
+        excel.QuitExcel();
+        problems = std::move(batch.problems);
+        return problems.empty() && CBaseController().SaveUserBatch(batch.users);
+    });
+    if (!problems.empty())
+        ShowErrorBox(DescribeUserRowProblems(problems));
+    if (!saved)
+        return Outcome::NotSent;
 
     ShowImportBox("IDS_S_IMPORT_DONE");
     QThread::msleep(static_cast<unsigned long>(options_.pauseBeforeRestart.count()));

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/ui/BusyIndicator.h"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 // The import of users from a workbook behind the spreadsheet button of the
 // user registration dialog:
@@ -14,7 +13,8 @@
 //   void CDlgUser::OnReadExcel()
 //   {
 //       UpdateData(true);
-//       UserImport({.busy = BusyOwner()}).OnReadExcel();
+//       UserImport({.exchange = [this](const UserImport::Work& work) { return Exchange(work); }})
+//           .OnReadExcel();
 //   }
 //
 // It asks for the workbook, reads column A (user number) and B (name) of its
@@ -28,9 +28,12 @@
 // the program stays open.
 class UserImport {
 public:
+    using Work = std::function<bool()>;
+
     struct Options {
-        // The indicator around reading and sending (the dialog's BusyOwner()).
-        BusyIndicator* busy = nullptr;
+        // The dialog's server exchange (CDialog::Exchange): it runs reading
+        // and sending inside the busy indicator and shows what they throw.
+        std::function<bool(const Work&)> exchange;
         // The window closed after an import; null: the main frame.
         QPointer<QWidget> mainWindow = nullptr;
         // The pause between the two boxes before the restart.
@@ -41,14 +44,12 @@ public:
 
     enum class Outcome {
         Cancelled,     // no workbook chosen
-        NotRead,       // the workbook could not be read
-        RowsRefused,   // bad rows: the box lists them
-        NotSaved,      // the batch was refused or failed
+        NotSent,       // unreadable workbook, bad rows or a refused batch: a box said why
         RestartFailed, // saved, but the restart failed: the program stays open
         Imported,      // saved and restarted; the close of the program is queued
     };
 
-    explicit UserImport(Options options) : options_(std::move(options)) {}
+    explicit UserImport(Options options);
 
     // The whole handler, from the file dialog on.
     Outcome OnReadExcel();
@@ -56,7 +57,6 @@ public:
     Outcome ImportWorkbook(const QString& path);
 
 private:
-    Outcome SendAndRestart(const QString& path);
     void CloseProgram() const;
 
     Options options_;

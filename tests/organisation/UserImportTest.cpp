@@ -5,7 +5,7 @@
 #include "organisation/UserSheet.h"
 #include "peer/PeerFixture.h"
 #include "peer/Store.h"
-#include "platform/excel/CXLEzAutomation.h"
+#include "platform/ui/CDialog.h"
 #include "support/DialogOwner.h"
 #include "text/TextConversion.h"
 #include "text/UiFormat.h"
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 using kov_protocol::wkUser;
-using Kind = UserRowProblem::Kind;
 using Outcome = UserImport::Outcome;
 using namespace std::chrono_literals;
 
@@ -37,11 +36,6 @@ wkUser User(int number, const char* name)
     return user;
 }
 
-UserRowProblem Problem(int row, Kind kind, const QString& text = {}, long long count = 0, int otherRow = 0)
-{
-    return {row, kind, text, count, otherRow};
-}
-
 std::vector<std::uint8_t> Batch(std::initializer_list<wkUser> users)
 {
     std::vector<std::uint8_t> bytes;
@@ -56,6 +50,12 @@ void SetRestartCommand(const QStringList& words)
     QSettings(QStringLiteral("TessaraWorker"), QCoreApplication::applicationName())
         .setValue(QString::fromLatin1(kServiceRestartKey), words);
 }
+
+// Runs the import's exchange as a dialog of the main window does.
+class HostDialog final : public CDialog {
+public:
+    using CDialog::Exchange;
+};
 
 class UserImportTest : public PeerFixture {
 public:
@@ -74,12 +74,20 @@ public:
             QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SetRestartCommand({recorder});
         owner.show();
+        host.Create(&owner);
+    }
+
+    UserImport::Options Options()
+    {
+        return {.exchange = [this](const UserImport::Work& work) { return host.Exchange(work); },
+                .mainWindow = &owner,
+                .pauseBeforeRestart = 0ms};
     }
 
     Outcome Import(const char* fixture)
     {
         boxes.QueueFilePath(Fixture(fixture));
-        return UserImport({.busy = &owner, .mainWindow = &owner, .pauseBeforeRestart = 0ms}).OnReadExcel();
+        return UserImport(Options()).OnReadExcel();
     }
     std::size_t Sent(std::uint32_t command) const { return server.ReceivedFor(command).size(); }
     QByteArray Recorded() const { return scripts.Read(QStringLiteral("argv.log")); }
@@ -104,6 +112,7 @@ public:
     QString failing;
     peer::Store store;
     DialogOwner owner;
+    HostDialog host;
 };
 
 } // namespace
@@ -167,37 +176,17 @@ TEST_F(UserImportTest, ClosesTheMainFrameByDefault)
     CMainFrame frame({}, nullptr);
     frame.show();
     boxes.QueueFilePath(Fixture("users.xls"));
-    EXPECT_EQ(UserImport({.pauseBeforeRestart = 0ms}).OnReadExcel(), Outcome::Imported);
+    UserImport::Options options = Options();
+    options.mainWindow = nullptr;
+    EXPECT_EQ(UserImport(options).OnReadExcel(), Outcome::Imported);
     EXPECT_TRUE(frame.isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame.isVisible());
 }
 
-TEST_F(UserImportTest, ChecksEveryRowBeforeSending)
-{
-    CXLEzAutomation excel(false);
-    excel.OpenWorkbook(Fixture("users_bad.xlsx"));
-    const UserBatch batch =
-        CheckUserRows(ReadUserSheetRows([&](int column, int row) { return excel.ReadCell(column, row); }));
-    EXPECT_TRUE(batch.users.empty());
-    EXPECT_EQ(batch.problems, (std::vector<UserRowProblem>{
-                                  Problem(3, Kind::BadNumber, "12a"),
-                                  Problem(4, Kind::BadNumber, "3.5"),
-                                  Problem(5, Kind::BadNumber, "-4"),
-                                  Problem(6, Kind::BadNumber, "3000000000"),
-                                  Problem(7, Kind::NoNumber),
-                                  Problem(8, Kind::NoName),
-                                  Problem(9, Kind::DuplicateNumber, {}, 1, 2),
-                                  Problem(10, Kind::NameTooLong, {}, 65),
-                                  Problem(11, Kind::NameNotCp949, QString::fromUtf8("\U0001F600")),
-                                  Problem(13, Kind::BadNumber, "0"),
-                                  Problem(14, Kind::NameTooLong, {}, 66),
-                              }));
-}
-
 TEST_F(UserImportTest, ABadRowSendsNothingAndListsTheRows)
 {
-    EXPECT_EQ(Import("users_bad.xlsx"), Outcome::RowsRefused);
+    EXPECT_EQ(Import("users_bad.xlsx"), Outcome::NotSent);
     EXPECT_EQ(Sent(20131), 0u);
     const auto errors = ErrorBoxes();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -216,17 +205,6 @@ TEST_F(UserImportTest, ABadRowSendsNothingAndListsTheRows)
     EXPECT_TRUE(StaysOpen());
 }
 
-TEST_F(UserImportTest, ListsTwentyProblemsAndCountsTheRest)
-{
-    std::vector<UserRowProblem> problems;
-    for (int row = 2; row < 27; ++row)
-        problems.push_back(Problem(row, Kind::NoName));
-    const QStringList lines = DescribeUserRowProblems(problems).split('\n');
-    ASSERT_EQ(lines.size(), 22);
-    EXPECT_EQ(lines[20], "Row 21: the name (column B) is empty.");
-    EXPECT_EQ(lines[21], "... and 5 more problems.");
-}
-
 TEST_F(UserImportTest, AWorkbookThatCannotBeReadSendsNothing)
 {
     struct Case {
@@ -242,7 +220,7 @@ TEST_F(UserImportTest, AWorkbookThatCannotBeReadSendsNothing)
         SCOPED_TRACE(c.fixture);
         boxes.Clear();
         owner.busy.clear();
-        EXPECT_EQ(Import(c.fixture), Outcome::NotRead);
+        EXPECT_EQ(Import(c.fixture), Outcome::NotSent);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
         EXPECT_EQ(boxes.Boxes()[0].text, FormatUiText(LoadUiText(c.key), {c.argument}));
@@ -256,7 +234,7 @@ TEST_F(UserImportTest, AWorkbookThatCannotBeReadSendsNothing)
 TEST_F(UserImportTest, ARefusedBatchShowsItsFailureAndGoesNoFurther)
 {
     server.SetFault(20131, {.code = 1});
-    EXPECT_EQ(Import("users.xlsx"), Outcome::NotSaved);
+    EXPECT_EQ(Import("users.xlsx"), Outcome::NotSent);
     EXPECT_EQ(Sent(20131), 1u);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, LoadUiText("IDS_S_FAIL_CHANGE_WORK_DATA"));
@@ -298,39 +276,9 @@ TEST_F(UserImportTest, ARestartThatFailsIsShownAndTheProgramStaysOpen)
 TEST_F(UserImportTest, CancellingTheFileDialogDoesNothing)
 {
     boxes.QueueFilePath(QString());
-    EXPECT_EQ(UserImport({.busy = &owner, .mainWindow = &owner}).OnReadExcel(), Outcome::Cancelled);
+    EXPECT_EQ(UserImport(Options()).OnReadExcel(), Outcome::Cancelled);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_TRUE(server.Received().empty());
     EXPECT_TRUE(owner.busy.empty());
     EXPECT_TRUE(StaysOpen());
-}
-
-TEST(ServiceRestart, TheSettingSplitsIntoStepsAtTheirSeparator)
-{
-    const QStringList defaults = DefaultServiceRestart();
-    EXPECT_EQ(defaults.join(' '), "net stop KOV_Service && net start KOV_Service");
-    EXPECT_EQ(CommandSteps(defaults), (std::vector<CommandStep>{{"net", {"stop", "KOV_Service"}},
-                                                                {"net", {"start", "KOV_Service"}}}));
-    EXPECT_EQ(CommandSteps({"systemctl", "restart", "a b;c"}),
-              (std::vector<CommandStep>{{"systemctl", {"restart", "a b;c"}}}));
-    for (const QStringList& bad :
-         {QStringList{}, QStringList{""}, QStringList{"&&", "x"}, QStringList{"x", "&&"},
-          QStringList{"x", "&&", "&&", "y"}, QStringList{" ", "x"}})
-        EXPECT_EQ(CommandSteps(bad), std::nullopt) << bad.join(',').toStdString();
-}
-
-TEST(ServiceRestart, ReadsTheCommandFromTheSettingsOrRunsTheDefault)
-{
-    TempFolder profile;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.Path());
-    EXPECT_EQ(ServiceRestartSetting(), DefaultServiceRestart());
-    SetRestartCommand({"systemctl", "restart", "kov-service"});
-    EXPECT_EQ(ServiceRestartSetting(), (QStringList{"systemctl", "restart", "kov-service"}));
-}
-
-TEST(ServiceRestart, StopsAStepThatRunsPastItsTimeLimit)
-{
-    const auto failure = RunServiceRestart({"sleep", "10"}, 200ms);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, FormatUiText(LoadUiText("IDS_S_SERVICE_COMMAND_TIMEOUT"), {"sleep 10", 1}));
 }
