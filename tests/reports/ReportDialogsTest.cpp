@@ -143,6 +143,7 @@ TEST_F(WorkLogTest, OpensOnLastWeekAndListsEveryUsersEventsWithTheirTexts)
     EXPECT_GE(dlg->minimumHeight(), 600);
     EXPECT_EQ(Sent(20054) + Sent(20044) + Sent(20031), 3u); // the reference lists once
     EXPECT_EQ(Sent(1073), 0u);                              // no filters here
+    EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));      // one busy period for the opening loads
     QStringList headings;
     for (int column = 0; column < List()->GetColumnCount(); ++column)
         headings << List()->model()->headerData(column, Qt::Horizontal).toString();

@@ -115,9 +115,12 @@ bool CReportDialog::OnInitDialog()
     if (GetDlgItem(kPrintButton))
         OnCommand(kPrintButton, [this] { OnPrintReport(); });
 
-    ReloadReferenceLists();
-    if (spec_.filters)
-        LoadColumnFilters();
+    {
+        ScopedBusy busy(BusyOwner()); // one busy period for the opening loads
+        ReloadReferenceLists();
+        if (spec_.filters)
+            LoadColumnFilters();
+    }
 
     setWindowTitle(LoadUiText(spec_.titleKey));
     list->setAccessibleName(windowTitle());
