@@ -5,7 +5,7 @@
 // each record encoded again and decoded once more. A decode may only succeed
 // or throw wire::WireFormatError; encoding what was decoded must give kSize
 // bytes that decode and encode to the same bytes.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/records/Records.h"
 
 #include <span>

@@ -2,38 +2,26 @@
 
 #include "ui_Template177.h"
 
+#include "app/CDlgLoginAdminIds.h"
+#include "app/LoginForm.h"
 #include "organisation/CDlgSystem.h"
-#include "platform/ui/MessageBoxService.h"
 #include "protocol/AdministratorLogin.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
-namespace {
-
-const QString kCaption = QStringLiteral("Tessara Work");
-
-// The system settings dialog, modal, so the server can be corrected first;
-// the next login reads the address from the session again.
-void OpenServerSettings()
-{
-    CDlgSystem settings;
-    settings.SetModal(1);
-    settings.DoModal();
-}
-
-} // namespace
+using namespace CDlgLoginAdminIds;
 
 CDlgLoginAdmin::CDlgLoginAdmin() : ui_(std::make_unique<Ui::Template177>())
 {
     ui_->setupUi(this);
-    OnCommand(1023, [this] { OnServerSetup(); });
+    OnCommand(kServerSetupButton, [this] { OnServerSetup(); });
 }
 
 CDlgLoginAdmin::~CDlgLoginAdmin()
 {
-    WipeText(password_);
-    WipeText(loginPassword_);
+    WipeSecret(password_);
+    WipeSecret(loginPassword_);
 }
 
 bool CDlgLoginAdmin::OnInitDialog()
@@ -42,15 +30,15 @@ bool CDlgLoginAdmin::OnInitDialog()
         loginId_ = ToWide(session->GetDefaultName());
     id_ = loginId_;
     setWindowTitle(LoadUiText("IDS_S_LOGIN"));
-    SetDlgItemTexts({{1058, "IDS_S_ID"},
-                     {1059, "IDS_S_DB_PWD"},
+    SetDlgItemTexts({{kIdLabel, "IDS_S_ID"},
+                     {kPasswordLabel, "IDS_S_DB_PWD"},
                      {IDOK, "IDS_S_OK"},
-                     {1023, "IDS_S_SERVER_SETUP"},
+                     {kServerSetupButton, "IDS_S_SERVER_SETUP"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
-    BindText(1021, &id_);
-    BindText(1022, &password_);
+    BindText(kIdEdit, &id_);
+    BindText(kPasswordEdit, &password_);
     UpdateData(false);
-    ui_->id1022->setFocus();
+    GetDlgItem(kPasswordEdit)->setFocus();
     return true;
 }
 
@@ -59,36 +47,27 @@ void CDlgLoginAdmin::OnOK()
     UpdateData(true);
     loginId_ = id_;
     loginPassword_ = password_;
-    WipeText(password_);
-    if (loginId_.isEmpty()) {
-        ShowMessageBox(LoadUiText("IDS_S_INPUT_ID"), kCaption, MessageIcon::Warning);
-        return;
-    }
-    if (loginPassword_.isEmpty()) {
-        ShowMessageBox(LoadUiText("IDS_S_INPUT_PWD"), kCaption, MessageIcon::Warning);
+    WipeSecret(password_);
+    if (const auto error = ValidateLoginInput(loginId_, loginPassword_)) {
+        WipeSecret(loginPassword_);
+        ShowFormError(*error, ErrorBox::ProgramWarning);
         return;
     }
 
+    // Every failure's exception carries its own text: the refused proof,
+    // the connection, the protocol, config.conf.
     LoginOutcome outcome{loggedIn_, authority_};
-    try {
-        RunAdministratorLogin(loginId_, loginPassword_, outcome);
-    } catch (const LoginTransportError& e) {
-        loggedIn_ = outcome.loggedIn;
-        authority_ = outcome.authority;
-        ShowMessageBox(ExceptionText(e), kCaption, MessageIcon::Error);
-        return;
-    } catch (const std::exception&) {
-        loggedIn_ = outcome.loggedIn;
-        authority_ = outcome.authority;
-        ShowMessageBox(LoadUiText("IDS_S_INPUT_PASSWORD_COMFIRM"), kCaption, MessageIcon::Error);
-        return;
-    }
+    const bool loggedIn = Exchange([&] { RunAdministratorLogin(loginId_, loginPassword_, outcome); },
+                                   {.box = ErrorBox::Program});
     loggedIn_ = outcome.loggedIn;
     authority_ = outcome.authority;
-    EndDialog(IDOK);
+    if (loggedIn)
+        EndDialog(IDOK);
 }
 
 void CDlgLoginAdmin::OnServerSetup()
 {
-    OpenServerSettings();
+    // Modal, so the server can be corrected first; the next login reads the
+    // address from the session again.
+    CDlgSystem::RunModal();
 }

@@ -4,10 +4,11 @@
 #include "app/CAboutDlg.h"
 #include "app/CDlgProgress.h"
 #include "app/CTessaraWorkApp.h"
+#include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
+#include "platform/interaction/DialogClosedEvent.h"
 #include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
@@ -131,6 +132,7 @@ void CMainFrame::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     statusBar()->showMessage(QString());
+    new LockIndicators(statusBar());
 }
 
 QAction* CMainFrame::CommandAction(int id) const
@@ -179,7 +181,7 @@ void CMainFrame::OnCommand(int id)
     const auto factory = factories_.find(id);
     if (factory == factories_.end())
         return;
-    CDialog* dialog = factory->second();
+    CDialog* dialog = factory->second.create();
     slots_[id] = dialog;
     dialog->Create(this);
     dialog->show();
@@ -198,8 +200,12 @@ void CMainFrame::DeleteDialog(int id)
 
 void CMainFrame::OnDialogClosed(int closeCode)
 {
-    if (const MenuCommand* command = FindCommandByCloseCode(closeCode))
-        DeleteDialog(command->id);
+    for (const auto& [command, entry] : factories_) {
+        if (closeCode != 0 && entry.closeCode == closeCode) {
+            DeleteDialog(command);
+            break;
+        }
+    }
     if (closePending_)
         QTimer::singleShot(0, this, &QWidget::close);
 }

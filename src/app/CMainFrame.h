@@ -2,7 +2,7 @@
 
 #include "app/BusyThreads.h"
 #include "app/DialogRegistry.h"
-#include "platform/ui/BusyIndicator.h"
+#include "platform/interaction/BusyIndicator.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

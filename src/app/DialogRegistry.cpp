@@ -1,19 +1,56 @@
 #include "app/DialogRegistry.h"
 
+#include "app/MenuCommands.h"
 #include "organisation/CDlgAdmin.h"
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
 
-// One line per dialog: {command ID, NewDialog<CDlgClass>}.
-const DialogFactories& BuiltInDialogs()
+#include <array>
+
+namespace {
+
+// One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
+constexpr std::array kMenuDialogs{
+    MenuDialog::Of<CDlgSystem>(32772),
+    MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),
+    MenuDialog::Of<CDlgDevice>(32823),
+};
+
+constexpr bool IsMenuCommand(int id)
 {
-    static const DialogFactories dialogs = {
-        {32772, NewDialog<CDlgSystem>},
-        {32811, NewDialog<CDlgEnvironment>},
-        {32824, NewDialog<CDlgAdmin>},
-        {32823, NewDialog<CDlgDevice>},
-    };
+    for (const MenuCommand& command : kMenuCommands) {
+        if (command.id == id)
+            return id != ID_APP_ABOUT;
+    }
+    return false;
+}
+
+// Each entry names a menu command other than About and a close code of its
+// own; no command and no close code is registered twice.
+constexpr bool IsSoundRegistry()
+{
+    for (std::size_t i = 0; i < kMenuDialogs.size(); ++i) {
+        const MenuDialog& entry = kMenuDialogs[i];
+        if (!IsMenuCommand(entry.command) || entry.closeCode == 0)
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kMenuDialogs[j].command == entry.command || kMenuDialogs[j].closeCode == entry.closeCode)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(IsSoundRegistry(), "a registered dialog needs a menu command and a close code of its own");
+
+} // namespace
+
+DialogFactories BuiltInDialogs()
+{
+    DialogFactories dialogs;
+    for (const MenuDialog& entry : kMenuDialogs)
+        dialogs[entry.command] = {entry.closeCode, entry.create};
     return dialogs;
 }

@@ -5,15 +5,27 @@
 
 class CDialog;
 
-// Constructs the modeless dialog of a menu command; the frame creates it
-// with itself as owner, shows it and deletes it when it reports its close.
-using DialogFactory = std::function<CDialog*()>;
-using DialogFactories = std::map<int, DialogFactory>; // by command ID
+// The modeless dialog of a menu command as the frame uses it: the close code
+// the dialog posts, and how to construct it. The frame creates it with
+// itself as owner, shows it, and deletes it when that close code arrives.
+struct DialogEntry {
+    int closeCode = 0;
+    std::function<CDialog*()> create;
+};
+using DialogFactories = std::map<int, DialogEntry>; // by command ID
 
-// The dialogs built so far. A command without an entry is shown disabled.
-const DialogFactories& BuiltInDialogs();
+// The dialogs built so far (DialogRegistry.cpp). A command without an entry is shown disabled.
+DialogFactories BuiltInDialogs();
 
-template <class Dialog> CDialog* NewDialog()
-{
-    return new Dialog();
-}
+// One line of the registry: a menu command and the dialog class it opens;
+// the close code is the dialog's own `kCloseCode`.
+struct MenuDialog {
+    int command;
+    int closeCode;
+    CDialog* (*create)();
+
+    template <class Dialog> static constexpr MenuDialog Of(int command)
+    {
+        return {command, Dialog::kCloseCode, [] { return static_cast<CDialog*>(new Dialog()); }};
+    }
+};

@@ -2,7 +2,7 @@
 
 #include "codes/TimeCodeVocabulary.h"
 #include "organisation/ListRowText.h"
-#include "platform/ui/FormError.h"
+#include "platform/interaction/FormError.h"
 #include "protocol/records/wkTimeCode.h"
 
 #include <boost/shared_ptr.hpp>

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr std::size_t kRuleBytes = kRoundingCategoryCount * kRoundingOptionCount;
-
 int Index(RoundingCategory category)
 {
     return static_cast<int>(category);
@@ -35,43 +33,12 @@ UnitsOfWorkingTime::UnitsOfWorkingTime() : lunch_night_times("0000000000000000")
 
 UnitsOfWorkingTime UnitsOfWorkingTime::Decode(wire::ByteReader& in)
 {
-    UnitsOfWorkingTime u;
-    const auto rules = in.Raw(kRuleBytes);
-    for (std::size_t i = 0; i < kRuleBytes; ++i)
-        u.rule[i / kRoundingOptionCount][i % kRoundingOptionCount] = rules[i];
-    u.code = in.Text(kCodeWidth);
-    u.name = in.Text(kNameWidth);
-    in.Skip(3);
-    u.early_time_number = in.F64LE();
-    u.extension_time_number = in.F64LE();
-    u.night_work_time_number = in.F64LE();
-    u.basic_time_number = in.F64LE();
-    u.lunch_night_times = in.Text(kTimesWidth);
-    u.late_calculation = in.I32LE();
-    u.early_calculation = in.I32LE();
-    for (auto& b : u.basis)
-        b = in.I32LE();
-    in.Skip(4);
-    return u;
+    return kov_protocol::DecodeFields<UnitsOfWorkingTime>(in);
 }
 
 void UnitsOfWorkingTime::Encode(wire::ByteWriter& out) const
 {
-    for (const auto& row : rule)
-        out.Raw(row);
-    out.Text(code, kCodeWidth);
-    out.Text(name, kNameWidth);
-    out.Zeros(3);
-    out.F64LE(early_time_number);
-    out.F64LE(extension_time_number);
-    out.F64LE(night_work_time_number);
-    out.F64LE(basic_time_number);
-    out.Text(lunch_night_times, kTimesWidth);
-    out.I32LE(late_calculation);
-    out.I32LE(early_calculation);
-    for (auto b : basis)
-        out.I32LE(b);
-    out.Zeros(4);
+    kov_protocol::EncodeFields(*this, out);
 }
 
 RoundingOption UnitsOfWorkingTime::Option(RoundingCategory category) const

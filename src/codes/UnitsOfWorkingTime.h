@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/ByteCodec.h"
+#include "protocol/records/RecordFields.h"
 
 #include <array>
 #include <cstdint>
@@ -58,8 +58,25 @@ struct UnitsOfWorkingTime {
     std::int32_t early_calculation = 0;
     std::array<std::int32_t, kRoundingCategoryCount> basis{};
 
-    // Field by field; padding is written as zeros. Encode throws
-    // wire::WireFormatError for a text longer than its field.
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        for (auto& row : r.rule)
+            f.Bytes(row);
+        f.Text(r.code, kCodeWidth);
+        f.Text(r.name, kNameWidth);
+        f.Padding(3);
+        f.F64LE(r.early_time_number);
+        f.F64LE(r.extension_time_number);
+        f.F64LE(r.night_work_time_number);
+        f.F64LE(r.basic_time_number);
+        f.Text(r.lunch_night_times, kTimesWidth);
+        f.I32LE(r.late_calculation);
+        f.I32LE(r.early_calculation);
+        for (auto& b : r.basis)
+            f.I32LE(b);
+        f.Padding(4);
+    }
+    // Encode throws wire::WireFormatError for a text longer than its field.
     static UnitsOfWorkingTime Decode(wire::ByteReader& in);
     void Encode(wire::ByteWriter& out) const;
 

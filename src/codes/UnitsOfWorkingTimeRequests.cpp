@@ -1,5 +1,5 @@
 #include "codes/UnitsOfWorkingTime.h"
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 
 bool CBaseController::ApplyUnitsOfWorkingTime(const UnitsOfWorkingTime& record)
 {

@@ -2,7 +2,7 @@
 
 #include "codes/TimeCodeForm.h"
 #include "codes/UnitsOfWorkingTime.h"
-#include "platform/ui/FormError.h"
+#include "platform/interaction/FormError.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "organisation/AdminForm.h"
 
+#include "organisation/CDlgAdminIds.h"
 #include "text/TextConversion.h"
 
-namespace {
+using namespace CDlgAdminIds;
 
-constexpr int kPasswordEdit = 1022;
-constexpr int kConfirmationEdit = 1013;
+namespace {
 
 long long Bytes(const QString& text)
 {

@@ -1,26 +1,24 @@
 #include "organisation/CDlgAdmin.h"
 
 #include "organisation/AdminForm.h"
+#include "organisation/CDlgAdminIds.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "platform/ui/MessageBoxService.h"
 #include "protocol/CBaseController.h"
+#include "protocol/SecretWipe.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
 #include "ui_Template178.h"
 
+#include <QComboBox>
+
+using namespace CDlgAdminIds;
+
 namespace {
 
 // Cells of a row: ID, the authority's text, the authority's value (not shown).
-enum Cell { kId = 0, kAuthorityText = 1, kAuthority = 2 };
-
-// Overwrites a narrow copy of a password before it is freed.
-void Wipe(std::string& secret)
-{
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
-}
+enum Cell { kIdCell = 0, kAuthorityTextCell = 1, kAuthorityCell = 2 };
 
 } // namespace
 
@@ -30,40 +28,46 @@ CDlgAdmin::CDlgAdmin()
     ui_->setupUi(this);
 }
 
-CDlgAdmin::~CDlgAdmin() = default;
+CDlgAdmin::~CDlgAdmin()
+{
+    WipeSecret(password_);
+    WipeSecret(confirmation_);
+}
 
 bool CDlgAdmin::OnInitDialog()
 {
     CenterWindow();
-    ui_->id1068->addItem(LoadUiText("IDS_S_AUTHORITY_READ"), 0);
-    ui_->id1068->addItem(LoadUiText("IDS_S_AUTHORITY_WRITE"), 1);
-    ui_->id1068->setCurrentIndex(0);
+    auto* authority = Control<QComboBox>(kAuthorityCombo);
+    authority->addItem(LoadUiText("IDS_S_AUTHORITY_READ"), 0);
+    authority->addItem(LoadUiText("IDS_S_AUTHORITY_WRITE"), 1);
+    authority->setCurrentIndex(0);
 
-    list_.SetUp(ui_->id1042, {{QStringLiteral("ID"), Qt::AlignLeft, 200},
-                              {LoadUiText("IDS_S_AUTHORIRY"), Qt::AlignRight, 200}});
-    connect(ui_->id1042, &CListCtrlEx::rowSelected, this, [this](int row) { OnAdminSelected(row); });
-    BindText(1021, &id_);
-    BindText(1022, &password_);
-    BindText(1013, &confirmation_);
-    OnCommand(1009, [this] { OnSaveAdmin(); });
-    OnCommand(1011, [this] { OnSaveAdmin(); });
-    OnCommand(1010, [this] { OnDeleteAdmin(); });
-    OnCommand(1016, [this] {
+    auto* list = Control<CListCtrlEx>(kAdminList);
+    list_.SetUp(list, {{QStringLiteral("ID"), Qt::AlignLeft, 200},
+                       {LoadUiText("IDS_S_AUTHORIRY"), Qt::AlignRight, 200}});
+    connect(list, &CListCtrlEx::rowSelected, this, [this](int row) { OnAdminSelected(row); });
+    BindText(kIdEdit, &id_);
+    BindText(kPasswordEdit, &password_);
+    BindText(kConfirmationEdit, &confirmation_);
+    OnCommand(kAddButton, [this] { OnSaveAdmin(); });
+    OnCommand(kUpdateButton, [this] { OnSaveAdmin(); });
+    OnCommand(kDeleteButton, [this] { OnDeleteAdmin(); });
+    OnCommand(kRefreshButton, [this] {
         ClearAdminForm();
         RefreshAdminList();
     });
     RefreshAdminList();
 
     setWindowTitle(LoadUiText("IDS_S_MANAGER_SETUP"));
-    ui_->id1042->setAccessibleName(windowTitle());
-    SetDlgItemTexts({{1058, "IDS_S_MANAGER_ID"},
-                     {1059, "IDS_S_PASSWORD"},
-                     {1061, "IDS_S_PASSWORD_CONFIRMATION"},
-                     {1060, "IDS_S_MANAGER_LV"},
-                     {1016, "IDS_S_REFRESH"},
-                     {1009, "IDS_S_ADD"},
-                     {1011, "IDS_S_UPDATE"},
-                     {1010, "IDS_S_DELETE"},
+    list->setAccessibleName(windowTitle());
+    SetDlgItemTexts({{kIdLabel, "IDS_S_MANAGER_ID"},
+                     {kPasswordLabel, "IDS_S_PASSWORD"},
+                     {kConfirmationLabel, "IDS_S_PASSWORD_CONFIRMATION"},
+                     {kAuthorityLabel, "IDS_S_MANAGER_LV"},
+                     {kRefreshButton, "IDS_S_REFRESH"},
+                     {kAddButton, "IDS_S_ADD"},
+                     {kUpdateButton, "IDS_S_UPDATE"},
+                     {kDeleteButton, "IDS_S_DELETE"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
     UpdateData(false);
     return true;
@@ -73,27 +77,28 @@ void CDlgAdmin::ClearAdminForm()
 {
     list_.ClearListRows();
     id_.clear();
-    password_.clear();
-    confirmation_.clear();
-    ui_->id1068->setCurrentIndex(0);
+    WipeSecret(password_);
+    WipeSecret(confirmation_);
+    Control<QComboBox>(kAuthorityCombo)->setCurrentIndex(0);
     UpdateData(false);
 }
 
 void CDlgAdmin::RefreshAdminList()
 {
     ClearAdminForm();
-    ScopedBusy busy(BusyOwner());
-    list_.Fill([this] {
-        CBaseController::RecordList<kov_protocol::wkManager> records;
-        CBaseController().GetAdministratorList(records);
-        for (const auto& record : records) {
-            if (record->admin_id == kBuiltInAdminId)
-                continue;
-            const bool write = record->authority == 1;
-            list_.Insert({ToWide(record->admin_id.view()),
-                          LoadUiText(write ? "IDS_S_AUTHORITY_WRITE" : "IDS_S_AUTHORITY_READ"),
-                          QString::number(write ? 1 : 0)});
-        }
+    Exchange([this] {
+        list_.Fill([this] {
+            CBaseController::RecordList<kov_protocol::wkManager> records;
+            CBaseController().GetAdministratorList(records);
+            for (const auto& record : records) {
+                if (record->admin_id == kBuiltInAdminId)
+                    continue;
+                const bool write = record->authority == 1;
+                list_.Insert({ToWide(record->admin_id.view()),
+                              LoadUiText(write ? "IDS_S_AUTHORITY_WRITE" : "IDS_S_AUTHORITY_READ"),
+                              QString::number(write ? 1 : 0)});
+            }
+        });
     });
 }
 
@@ -103,15 +108,11 @@ void CDlgAdmin::OnAdminSelected(int row)
     if (cells.isEmpty())
         return;
     // The ID and the authority only: what is typed in the password fields stays.
-    id_ = cells.value(kId);
-    SetDlgItemText(1021, id_);
-    ui_->id1068->setCurrentIndex(
-        ui_->id1068->findData(cells.value(kAuthority) == QLatin1String("1") ? 1 : 0));
-}
-
-void CDlgAdmin::ShowRequestFailure(const QString& text)
-{
-    ShowMessageBox(text, QStringLiteral("Tessara Work"), MessageIcon::Error);
+    id_ = cells.value(kIdCell);
+    SetDlgItemText(kIdEdit, id_);
+    auto* authority = Control<QComboBox>(kAuthorityCombo);
+    authority->setCurrentIndex(
+        authority->findData(cells.value(kAuthorityCell) == QLatin1String("1") ? 1 : 0));
 }
 
 void CDlgAdmin::OnSaveAdmin()
@@ -127,21 +128,12 @@ void CDlgAdmin::OnSaveAdmin()
     }
     const std::string id = ToNarrow(id_);
     std::string password = ToNarrow(password_);
-    const int authority = ui_->id1068->currentData().toInt();
-    {
-        ScopedBusy busy(BusyOwner());
-        try {
-            const bool saved = CBaseController().SaveAdministrator(id, password, authority);
-            Wipe(password);
-            if (!saved)
-                return;
-        } catch (const std::exception& e) {
-            Wipe(password);
-            busy.Stop();
-            ShowRequestFailure(ExceptionMessage(e));
-            return;
-        }
-    }
+    WipeOnExit wipePassword(password);
+    const int authority = Control<QComboBox>(kAuthorityCombo)->currentData().toInt();
+    const bool saved = Exchange([&] { return CBaseController().SaveAdministrator(id, password, authority); },
+                                {.box = ErrorBox::Program});
+    if (!saved)
+        return;
     ClearAdminForm();
     RefreshAdminList();
 }
@@ -152,29 +144,26 @@ void CDlgAdmin::OnDeleteAdmin()
     if (ShowMessageBox(LoadUiText("IDS_Q_DELETE_ADMINISTRATOR"), LoadUiText("IDS_S_APP_WINDOW_TITLE"),
                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
-    const std::vector<int> rows = ui_->id1042->GetSelectedRows();
+    const std::vector<int> rows = Control<CListCtrlEx>(kAdminList)->GetSelectedRows();
     if (rows.empty()) {
-        ShowRequestFailure(LoadUiText("IDS_S_CHOOSE_ADMINISTRATOR"));
+        ShowError(LoadUiText("IDS_S_CHOOSE_ADMINISTRATOR"), ErrorBox::Program);
         return;
     }
     std::vector<std::string> ids;
     for (int row : rows)
-        ids.push_back(ToNarrow(list_.Row(row).value(kId)));
+        ids.push_back(ToNarrow(list_.Row(row).value(kIdCell)));
 
     std::size_t deleted = 0;
-    {
-        ScopedBusy busy(BusyOwner());
-        try {
+    Exchange(
+        [&] {
             for (const std::string& id : ids) {
                 if (!CBaseController().DeleteAdministrator(id))
-                    break;
+                    return false;
                 ++deleted;
             }
-        } catch (const std::exception& e) {
-            busy.Stop();
-            ShowRequestFailure(ExceptionMessage(e));
-        }
-    }
+            return true;
+        },
+        {.box = ErrorBox::Program});
     // After a partial failure the accounts already deleted leave the list too.
     if (deleted == 0)
         return;

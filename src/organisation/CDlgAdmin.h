@@ -31,7 +31,6 @@ private:
     void OnAdminSelected(int row);
     void OnSaveAdmin();
     void OnDeleteAdmin();
-    void ShowRequestFailure(const QString& text);
 
     std::unique_ptr<Ui::Template178> ui_;
     ManagementList list_;

@@ -1,24 +1,28 @@
 #include "organisation/CDlgDevice.h"
 
+#include "organisation/CDlgDeviceIds.h"
 #include "organisation/DeviceForm.h"
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
 #include "protocol/CBaseController.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
 #include "ui_Template176.h"
 
+#include <QCheckBox>
+
+using namespace CDlgDeviceIds;
+
 namespace {
 // Cells of a row: ID, name, use flag, the record's place in the last load (not shown).
-enum Cell { kId = 0, kName = 1, kUseFlag = 2, kRecord = 3 };
+enum Cell { kIdCell = 0, kNameCell = 1, kUseFlagCell = 2, kRecordCell = 3 };
 } // namespace
 
 CDlgDevice::CDlgDevice()
     : CDialog(kCloseCode), ui_(std::make_unique<Ui::Template176>()), list_(RowSortRule{3, false})
 {
     ui_->setupUi(this);
-    SetDigitsOnly(1021);
+    SetDigitsOnly(kIdEdit);
 }
 
 CDlgDevice::~CDlgDevice() = default;
@@ -26,30 +30,31 @@ CDlgDevice::~CDlgDevice() = default;
 bool CDlgDevice::OnInitDialog()
 {
     CenterWindow();
-    list_.SetUp(ui_->id1042, {{QStringLiteral("ID"), Qt::AlignLeft, 120},
-                              {LoadUiText("IDS_S_TERMINAL"), Qt::AlignLeft, 150},
-                              {LoadUiText("IDS_S_RECODE_WORK_TERMINAL"), Qt::AlignRight, 100}});
-    connect(ui_->id1042, &CListCtrlEx::rowSelected, this, [this](int row) { OnDeviceSelected(row); });
-    BindText(1021, &id_);
-    BindText(1012, &name_);
-    OnCommand(1011, [this] { OnSaveDevice(); });
-    OnCommand(1016, [this] {
+    auto* list = Control<CListCtrlEx>(kDeviceList);
+    list_.SetUp(list, {{QStringLiteral("ID"), Qt::AlignLeft, 120},
+                       {LoadUiText("IDS_S_TERMINAL"), Qt::AlignLeft, 150},
+                       {LoadUiText("IDS_S_RECODE_WORK_TERMINAL"), Qt::AlignRight, 100}});
+    connect(list, &CListCtrlEx::rowSelected, this, [this](int row) { OnDeviceSelected(row); });
+    BindText(kIdEdit, &id_);
+    BindText(kNameEdit, &name_);
+    OnCommand(kUpdateButton, [this] { OnSaveDevice(); });
+    OnCommand(kRefreshButton, [this] {
         ClearDeviceForm();
         RefreshDeviceList();
     });
     RefreshDeviceList();
 
     setWindowTitle(LoadUiText("IDS_S_MENU_8"));
-    ui_->id1042->setAccessibleName(windowTitle());
-    SetDlgItemTexts({{1000, "IDS_S_TA_TERMINAL"},
-                     {1058, "IDS_S_TERMINAL_ID"},
-                     {1059, "IDS_S_TERMINAL_NAME"},
-                     {1061, "IDS_S_TA_INFO_USE"},
-                     {1060, "IDS_s_TA_TERMINAL_USE"},
-                     {1016, "IDS_S_REFRESH"},
-                     {1011, "IDS_S_UPDATE"},
+    list->setAccessibleName(windowTitle());
+    SetDlgItemTexts({{kCaptionLine, "IDS_S_TA_TERMINAL"},
+                     {kIdLabel, "IDS_S_TERMINAL_ID"},
+                     {kNameLabel, "IDS_S_TERMINAL_NAME"},
+                     {kUseLabel, "IDS_S_TA_INFO_USE"},
+                     {kUseCheckText, "IDS_s_TA_TERMINAL_USE"},
+                     {kRefreshButton, "IDS_S_REFRESH"},
+                     {kUpdateButton, "IDS_S_UPDATE"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
-    ui_->id1067->setAccessibleName(ui_->id1060->text());
+    GetDlgItem(kUseCheck)->setAccessibleName(GetDlgItemText(kUseCheckText));
     UpdateData(false);
     return true;
 }
@@ -60,23 +65,24 @@ void CDlgDevice::ClearDeviceForm()
     id_.clear();
     name_.clear();
     chosen_.reset();
-    ui_->id1067->setChecked(true);
+    Control<QCheckBox>(kUseCheck)->setChecked(true);
     UpdateData(false);
 }
 
 void CDlgDevice::RefreshDeviceList()
 {
     ClearDeviceForm();
-    ScopedBusy busy(BusyOwner());
-    list_.Fill([this] {
-        CBaseController::RecordList<kov_protocol::wkDevice> records;
-        devices_.clear();
-        CBaseController().GetDeviceList(records);
-        for (const auto& record : records) {
-            list_.Insert({ToWide(record->terminal_id.view()), ToWide(record->terminal_name.view()),
-                          ToWide(record->use_flag.view()), QString::number(devices_.size())});
-            devices_.push_back(*record);
-        }
+    Exchange([this] {
+        list_.Fill([this] {
+            CBaseController::RecordList<kov_protocol::wkDevice> records;
+            devices_.clear();
+            CBaseController().GetDeviceList(records);
+            for (const auto& record : records) {
+                list_.Insert({ToWide(record->terminal_id.view()), ToWide(record->terminal_name.view()),
+                              ToWide(record->use_flag.view()), QString::number(devices_.size())});
+                devices_.push_back(*record);
+            }
+        });
     });
 }
 
@@ -84,14 +90,14 @@ void CDlgDevice::OnDeviceSelected(int row)
 {
     const ListRowText cells = list_.Row(row);
     bool known = false;
-    const std::size_t index = cells.value(kRecord).toUInt(&known);
+    const std::size_t index = cells.value(kRecordCell).toUInt(&known);
     if (!known || index >= devices_.size())
         return;
-    ui_->id1021->setEnabled(false); // for the rest of the dialog's life
+    GetDlgItem(kIdEdit)->setEnabled(false); // for the rest of the dialog's life
     chosen_ = devices_[index];
-    id_ = cells.value(kId);
-    name_ = cells.value(kName);
-    ui_->id1067->setChecked(cells.value(kUseFlag) == QLatin1String("Y"));
+    id_ = cells.value(kIdCell);
+    name_ = cells.value(kNameCell);
+    Control<QCheckBox>(kUseCheck)->setChecked(cells.value(kUseFlagCell) == QLatin1String("Y"));
     UpdateData(false);
 }
 
@@ -107,17 +113,8 @@ void CDlgDevice::OnSaveDevice()
         return;
     }
     kov_protocol::wkDevice record = *chosen_;
-    record.use_flag = ui_->id1067->isChecked() ? "Y" : "N";
-    {
-        ScopedBusy busy(BusyOwner());
-        try {
-            if (!CBaseController().SetDevice(record))
-                return; // the request showed its box; the form stays as it was
-        } catch (const std::exception& e) {
-            busy.Stop();
-            ShowErrorBox(ExceptionMessage(e));
-            return;
-        }
-        RefreshDeviceList();
-    }
+    record.use_flag = Control<QCheckBox>(kUseCheck)->isChecked() ? "Y" : "N";
+    if (!Exchange([&] { return CBaseController().SetDevice(record); }))
+        return; // the form stays as it was
+    RefreshDeviceList();
 }

@@ -1,16 +1,21 @@
 #include "organisation/CDlgEnvironment.h"
 
-#include "platform/ui/ExceptionMessage.h"
+#include "organisation/CDlgEnvironmentIds.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
 #include "ui_Template133.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace CDlgEnvironmentIds;
+
 CDlgEnvironment::CDlgEnvironment() : CDialog(kCloseCode), ui_(std::make_unique<Ui::Template133>())
 {
     ui_->setupUi(this);
-    SetDigitsOnly(1005);
-    SetDigitsOnly(1006);
+    SetDigitsOnly(kLateGrantedEdit);
+    SetDigitsOnly(kAwayGrantedEdit);
 }
 
 CDlgEnvironment::~CDlgEnvironment() = default;
@@ -18,21 +23,21 @@ CDlgEnvironment::~CDlgEnvironment() = default;
 bool CDlgEnvironment::OnInitDialog()
 {
     CenterWindow();
-    BindNumber(1005, &lateGranted_);
-    BindNumber(1006, &awayGranted_);
+    BindNumber(kLateGrantedEdit, &lateGranted_);
+    BindNumber(kAwayGrantedEdit, &awayGranted_);
     LoadEnvironment();
 
     setWindowTitle(LoadUiText("IDS_S_MENU_6"));
-    SetDlgItemTexts({{1000, "IDS_S_TA_PROCESS_OPTION"},
-                     {1058, "IDS_S_CHECK_IN_OUT"},
-                     {1061, "IDS_S_ENVIRONMENT_OP1"},
-                     {1060, "IDS_S_ENVIRONMENT_OP2"},
-                     {1059, "IDS_S_LATE_TIME_GRANTED"},
-                     {1099, "IDS_S_AWAY_TIME_GRANTED"},
+    SetDlgItemTexts({{kCaptionLine, "IDS_S_TA_PROCESS_OPTION"},
+                     {kModeLabel, "IDS_S_CHECK_IN_OUT"},
+                     {kOption1Label, "IDS_S_ENVIRONMENT_OP1"},
+                     {kOption2Label, "IDS_S_ENVIRONMENT_OP2"},
+                     {kLateGrantedLabel, "IDS_S_LATE_TIME_GRANTED"},
+                     {kAwayGrantedLabel, "IDS_S_AWAY_TIME_GRANTED"},
                      {IDOK, "IDS_S_APPLY"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
-    ui_->id1007->setAccessibleName(ui_->id1061->text());
-    ui_->id1008->setAccessibleName(ui_->id1060->text());
+    GetDlgItem(kOption1Check)->setAccessibleName(GetDlgItemText(kOption1Label));
+    GetDlgItem(kOption2Check)->setAccessibleName(GetDlgItemText(kOption2Label));
     UpdateData(false);
     return true;
 }
@@ -40,25 +45,23 @@ bool CDlgEnvironment::OnInitDialog()
 void CDlgEnvironment::LoadEnvironment()
 {
     CBaseController::RecordList<kov_protocol::wkEnvironment> records;
-    try {
-        CBaseController().GetEnvironment(records);
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e));
-    }
+    // A failed load leaves the options empty and Apply disabled.
+    Exchange([&] { return CBaseController().GetEnvironment(records); }, {.busy = false});
     // The last record decides; the modes are listed once, whatever the count.
     if (!records.empty())
         loaded_ = *records.back();
     if (loaded_) {
         lateGranted_ = loaded_->late_granted;
         awayGranted_ = loaded_->away_granted;
-        ui_->id1004->addItem(LoadUiText("IDS_S_WORK_MODE_0"), 0);
-        ui_->id1004->addItem(LoadUiText("IDS_S_WORK_MODE_1"), 1);
-        ui_->id1004->setCurrentIndex(ui_->id1004->findData(loaded_->work_mode));
-        ui_->id1007->setChecked(loaded_->option1 != 0);
-        ui_->id1008->setChecked(loaded_->option2 != 0);
+        auto* mode = Control<QComboBox>(kModeCombo);
+        mode->addItem(LoadUiText("IDS_S_WORK_MODE_0"), 0);
+        mode->addItem(LoadUiText("IDS_S_WORK_MODE_1"), 1);
+        mode->setCurrentIndex(mode->findData(loaded_->work_mode));
+        Control<QCheckBox>(kOption1Check)->setChecked(loaded_->option1 != 0);
+        Control<QCheckBox>(kOption2Check)->setChecked(loaded_->option2 != 0);
     }
     // Apply sends the loaded record back: nothing to send before one arrived.
-    ui_->idOK->setEnabled(loaded_.has_value());
+    GetDlgItem(IDOK)->setEnabled(loaded_.has_value());
 }
 
 void CDlgEnvironment::OnApplyEnvironment()
@@ -67,18 +70,14 @@ void CDlgEnvironment::OnApplyEnvironment()
         return;
     kov_protocol::wkEnvironment record;
     record.reserved = 0;
-    record.work_mode = ui_->id1004->currentIndex() < 0 ? -1 : ui_->id1004->currentData().toInt();
+    const auto* mode = Control<QComboBox>(kModeCombo);
+    record.work_mode = mode->currentIndex() < 0 ? -1 : mode->currentData().toInt();
     record.late_granted = lateGranted_;
     record.away_granted = awayGranted_;
-    record.option1 = ui_->id1007->isChecked() ? 1 : 0;
-    record.option2 = ui_->id1008->isChecked() ? 1 : 0;
+    record.option1 = Control<QCheckBox>(kOption1Check)->isChecked() ? 1 : 0;
+    record.option2 = Control<QCheckBox>(kOption2Check)->isChecked() ? 1 : 0;
     // A refused or failed change keeps the dialog open with the choices made.
-    try {
-        if (!CBaseController().SetEnvironment(record))
-            return;
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e));
+    if (!Exchange([&] { return CBaseController().SetEnvironment(record); }, {.busy = false}))
         return;
-    }
     CloseModeless();
 }

@@ -1,17 +1,27 @@
 #include "organisation/CDlgSystem.h"
 
+#include "organisation/CDlgSystemIds.h"
 #include "organisation/SystemSettings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
+#include "platform/os/QtTranslations.h"
+#include "platform/ui/CIPAddressCtrl.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
 
 #include "ui_Template9.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace CDlgSystemIds;
+
 CDlgSystem::CDlgSystem() : CDialog(kCloseCode), ui_(std::make_unique<Ui::Template9>())
 {
     ui_->setupUi(this);
-    SetDigitsOnly(1009);
+    SetDigitsOnly(kPortEdit);
 }
 
 CDlgSystem::~CDlgSystem() = default;
@@ -30,33 +40,34 @@ bool CDlgSystem::OnInitDialog()
     CenterWindow();
     const ClientSession& session = RequireClientSession();
 
-    ui_->id1093->addItems({QStringLiteral("ENG"), QStringLiteral("KOR")});
-    ui_->id1093->setCurrentIndex(ComboIndex(session.Language.load(), 2));
-    ui_->id1092->addItems({LoadUiText("IDS_S_SATSUN"), LoadUiText("IDS_S_FRISAT")});
+    Control<QComboBox>(kLanguageCombo)->addItems({QStringLiteral("ENG"), QStringLiteral("KOR")});
+    Control<QComboBox>(kLanguageCombo)->setCurrentIndex(ComboIndex(session.Language.load(), 2));
+    Control<QComboBox>(kWeekCombo)->addItems({LoadUiText("IDS_S_SATSUN"), LoadUiText("IDS_S_FRISAT")});
 
     if (const auto address = ParseIpv4(session.GetServerIp()))
-        ui_->id1007->SetAddress((*address)[0], (*address)[1], (*address)[2], (*address)[3]);
+        Control<CIPAddressCtrl>(kServerAddress)
+            ->SetAddress((*address)[0], (*address)[1], (*address)[2], (*address)[3]);
 
-    BindText(1008, &userId_);
-    BindNumber(1009, &port_);
-    BindText(1138, &hostName_);
+    BindText(kUserIdEdit, &userId_);
+    BindNumber(kPortEdit, &port_);
+    BindText(kHostNameEdit, &hostName_);
     userId_ = ToWide(session.GetDefaultName());
     port_ = session.GetServerPort();
     hostName_ = ToWide(session.GetServerDomain());
 
-    ui_->id1092->setCurrentIndex(ComboIndex(session.GetWeekSet(), 2));
-    ui_->id1137->setChecked(session.GetServerChk() != 0);
+    Control<QComboBox>(kWeekCombo)->setCurrentIndex(ComboIndex(session.GetWeekSet(), 2));
+    Control<QCheckBox>(kUseHostNameCheck)->setChecked(session.GetServerChk() != 0);
     ShowServerField();
-    OnCommand(1137, [this] { OnToggleServerAddress(); });
+    OnCommand(kUseHostNameCheck, [this] { OnToggleServerAddress(); });
 
-    ui_->id1137->setText(QStringLiteral("DDNS service"));
+    Control<QCheckBox>(kUseHostNameCheck)->setText(QStringLiteral("DDNS service"));
     setWindowTitle(LoadUiText("IDS_S_MENU_5"));
-    SetDlgItemTexts({{1058, "IDS_S_SERVER_SETUP"},
-                     {1059, "IDS_S_SERVER_IP"},
-                     {1061, "IDS_S_PORT"},
-                     {1060, "IDS_S_ USER_ID"},
-                     {1099, "IDS_S_LAST_DAY"},
-                     {1100, "IDS_S_LANGUAGE"},
+    SetDlgItemTexts({{kServerGroup, "IDS_S_SERVER_SETUP"},
+                     {kServerAddressLabel, "IDS_S_SERVER_IP"},
+                     {kPortLabel, "IDS_S_PORT"},
+                     {kUserIdLabel, "IDS_S_ USER_ID"},
+                     {kWeekLabel, "IDS_S_LAST_DAY"},
+                     {kLanguageLabel, "IDS_S_LANGUAGE"},
                      {IDOK, "IDS_S_APPLY"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
     UpdateData(false);
@@ -65,10 +76,12 @@ bool CDlgSystem::OnInitDialog()
 
 void CDlgSystem::ShowServerField()
 {
-    const bool useHostName = ui_->id1137->isChecked();
-    ui_->id1007->setVisible(!useHostName);
-    ui_->id1138->setVisible(useHostName);
-    ui_->id1059->setBuddy(useHostName ? static_cast<QWidget*>(ui_->id1138) : ui_->id1007);
+    const bool useHostName = Control<QCheckBox>(kUseHostNameCheck)->isChecked();
+    QWidget* address = GetDlgItem(kServerAddress);
+    QWidget* hostName = GetDlgItem(kHostNameEdit);
+    address->setVisible(!useHostName);
+    hostName->setVisible(useHostName);
+    Control<QLabel>(kServerAddressLabel)->setBuddy(useHostName ? hostName : address);
 }
 
 void CDlgSystem::OnToggleServerAddress()
@@ -81,14 +94,14 @@ void CDlgSystem::OnToggleServerAddress()
 bool CDlgSystem::ValidateSystemInput()
 {
     // Also when the host name is chosen: the address is kept as the fallback.
-    if (ui_->id1007->GetAddress() == 0) {
+    if (Control<CIPAddressCtrl>(kServerAddress)->GetAddress() == 0) {
         ShowErrorBox(LoadUiText("IDS_S_INPUT_SERVER_IP"));
-        ui_->id1007->setFocus();
+        Control<CIPAddressCtrl>(kServerAddress)->setFocus();
         return false;
     }
     if (userId_.isEmpty()) {
         ShowErrorBox(LoadUiText("IDS_S_INPUT_SERVER_USER"));
-        ui_->id1008->setFocus();
+        Control<QLineEdit>(kUserIdEdit)->setFocus();
         return false;
     }
     return true;
@@ -101,7 +114,7 @@ void CDlgSystem::OnApplySystem()
     if (!UpdateData(true) || !ValidateSystemInput())
         return;
     // Converted before anything is stored, so a text that cannot be stored changes nothing.
-    const std::string serverIp = ToNarrow(ui_->id1007->AddressText());
+    const std::string serverIp = ToNarrow(Control<CIPAddressCtrl>(kServerAddress)->AddressText());
     const std::string userId = ToNarrow(userId_);
     const std::string hostName = ToNarrow(hostName_);
 
@@ -110,15 +123,12 @@ void CDlgSystem::OnApplySystem()
     session.SetDefaultName(userId);
     session.SetServerDomain(hostName);
     session.SetServerPort(port_);
-    session.SetWeekSet(ui_->id1092->currentIndex());
-    session.Language = ui_->id1093->currentIndex();
-    session.SetServerChk(ui_->id1137->isChecked() ? 1 : 0);
-    try {
-        session.WriteConfig();
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionText(e));
+    session.SetWeekSet(Control<QComboBox>(kWeekCombo)->currentIndex());
+    session.Language = Control<QComboBox>(kLanguageCombo)->currentIndex();
+    platform::UseQtTranslations(session.Language);
+    session.SetServerChk(Control<QCheckBox>(kUseHostNameCheck)->isChecked() ? 1 : 0);
+    if (!Exchange([&] { session.WriteConfig(); }, {.busy = false}))
         return;
-    }
     ShowMessageBox(LoadUiText("IDS_S_UPDATE_SYSTEM_FILE"), LoadUiText("IDS_S_APP_WINDOW_TITLE"),
                    MessageIcon::Information);
     if (modal_)

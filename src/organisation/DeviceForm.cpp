@@ -1,8 +1,8 @@
 #include "organisation/DeviceForm.h"
 
-namespace {
-constexpr int kNameEdit = 1012;
-}
+#include "organisation/CDlgDeviceIds.h"
+
+using namespace CDlgDeviceIds;
 
 std::optional<FormError> ValidateDeviceInput(std::optional<std::string_view> id, std::string_view name)
 {

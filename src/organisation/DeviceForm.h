@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/FormError.h"
+#include "platform/interaction/FormError.h"
 
 #include <optional>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "organisation/ManagementList.h"
 
 #include "platform/ui/CListCtrlEx.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "text/UiText.h"
+
+#include <exception>
 
 void ManagementList::SetUp(CListCtrlEx* list, std::initializer_list<Column> columns)
 {
@@ -25,26 +25,25 @@ void ManagementList::ClearListRows()
     list_->setUpdatesEnabled(true);
 }
 
-void ManagementList::Fill(const std::function<void()>& insertRows,
-                          const std::function<void(const QString&)>& showError)
+void ManagementList::Fill(const std::function<void()>& insertRows)
 {
     if (!list_)
         return;
     ClearListRows();
     list_->setUpdatesEnabled(false);
-    QString error;
+    std::exception_ptr failure;
     try {
         insertRows();
-    } catch (const std::exception& e) {
-        error = ExceptionMessage(e);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
     }
     list_->setUpdatesEnabled(true);
-    if (!error.isNull())
-        (showError ? showError : ShowErrorBox)(error);
     list_->ApplyListSettings();
     list_->RestoreColumnState();
     sortKey_ = list_->GetSortKey();
     Sort();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ManagementList::Insert(const ListRowText& row)

@@ -30,11 +30,11 @@ public:
 
     // One fill: clears the rows, runs `insertRows`, which calls Insert for each record in the
     // order of the answer, then the closing steps (the kit's settings, the
-    // stored column state, the sort). An exception ends the insertion; its
-    // text goes to `showError` (the error box unless the dialog names
-    // another), the rows inserted so far stay, and the closing steps run.
-    void Fill(const std::function<void()>& insertRows,
-              const std::function<void(const QString&)>& showError = {});
+    // stored column state, the sort). An exception ends the insertion: the
+    // rows inserted so far stay, the closing steps run, and the exception
+    // goes on to the caller, whose exchange shows it:
+    //     Exchange([&] { list_.Fill([&] { ... list_.Insert(row); ... }); });
+    void Fill(const std::function<void()>& insertRows);
     // Inserts a row at the top; the fill sorts once at the end.
     void Insert(const ListRowText& row);
 

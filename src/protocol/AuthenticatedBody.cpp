@@ -99,11 +99,60 @@ std::string AnswerView::GetLoginId() const
 bool AnswerView::VerifyBodyMac(const std::uint8_t* key, std::size_t keyLength) const
 {
     const std::uint8_t* signedPart = body_ + 4 + AuthenticatedBody::kMacLength;
-    const std::vector<std::uint8_t> expected = ComputeHmacSha1(
+    return MatchesMac(ComputeHmacSha1(
         {key, keyLength},
-        {{signedPart, AuthenticatedBody::kLoginIdLength + AuthenticatedBody::kTimestampLength}, Payload()});
-    return expected.size() == AuthenticatedBody::kMacLength &&
-           Botan::constant_time_compare(expected.data(), body_ + 4, AuthenticatedBody::kMacLength);
+        {{signedPart, AuthenticatedBody::kLoginIdLength + AuthenticatedBody::kTimestampLength}, Payload()}));
+}
+
+bool AnswerView::MatchesMac(std::span<const std::uint8_t> computed) const
+{
+    return computed.size() == AuthenticatedBody::kMacLength &&
+           Botan::constant_time_compare(computed.data(), body_ + 4, AuthenticatedBody::kMacLength);
+}
+
+namespace {
+// Where the signed part of an authenticated body begins: after the MAC length and the MAC.
+constexpr std::size_t kSignedFrom = 4 + AuthenticatedBody::kMacLength;
+// Answers with a longer body carry an authenticated body.
+constexpr std::size_t kBareAnswerLength = 33;
+} // namespace
+
+StreamingAnswerMac::StreamingAnswerMac(std::span<const std::uint8_t> key)
+    : mac_(Botan::MessageAuthenticationCode::create_or_throw("HMAC(SHA-1)"))
+{
+    mac_->set_key(key.data(), key.size());
+}
+
+StreamingAnswerMac::~StreamingAnswerMac() = default;
+
+void StreamingAnswerMac::Header(std::uint32_t code, std::uint32_t length)
+{
+    watching_ = code == 0 && length > kBareAnswerLength;
+    length_ = length;
+    fed_ = 0;
+}
+
+void StreamingAnswerMac::Arrived(const std::uint8_t* body, std::size_t from, std::size_t to)
+{
+    if (!watching_)
+        return;
+    if (from != fed_ || to > length_) {
+        watching_ = false; // not the bytes in order: the check computes the MAC itself
+        return;
+    }
+    fed_ = to;
+    const std::size_t begin = std::max(from, kSignedFrom);
+    if (begin < to)
+        mac_->update(body + begin, to - begin);
+}
+
+std::optional<std::vector<std::uint8_t>> StreamingAnswerMac::Result()
+{
+    if (!watching_ || fed_ != length_ || length_ < kSignedFrom)
+        return std::nullopt;
+    watching_ = false;
+    const Botan::secure_vector<std::uint8_t> out = mac_->final();
+    return std::vector<std::uint8_t>(out.begin(), out.end());
 }
 
 void AnswerView::CheckTimestamp(std::int64_t windowSeconds) const

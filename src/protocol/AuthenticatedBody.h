@@ -3,10 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "protocol/MessageFrame.h"
+
+namespace Botan {
+class MessageAuthenticationCode;
+}
 
 // The body of every request after login (and of its answer):
 //   [u32 MAC length m][MAC][login ID, 20 bytes][timestamp, 10 bytes][payload]
@@ -74,6 +82,8 @@ public:
 
     // Whether the MAC is that of ID, timestamp and payload under the key (constant-time compare).
     bool VerifyBodyMac(const std::uint8_t* key, std::size_t keyLength) const;
+    // The same with the MAC already computed over ID, timestamp and payload.
+    bool MatchesMac(std::span<const std::uint8_t> computed) const;
 
     // Throws zanfel::InvalidTimeStamp unless the answer's timestamp lies within
     // `windowSeconds` of the local clock, both bounds included.
@@ -90,3 +100,27 @@ private:
 // The window rule on two decimal timestamp texts. Texts that are not decimal
 // numbers throw boost::bad_lexical_cast.
 bool TimestampWithinWindow(const std::string& local, const std::string& answer, std::int64_t windowSeconds);
+
+// The MAC of an answer's authenticated body, computed while the body
+// arrives: every byte after the MAC field goes into the HMAC as it is read,
+// so nothing is left to compute once the last byte is in. Only answers with
+// code 0 and a body longer than 33 bytes are watched (the others carry no
+// authenticated body to check).
+class StreamingAnswerMac : public FrameBodyObserver {
+public:
+    explicit StreamingAnswerMac(std::span<const std::uint8_t> key);
+    ~StreamingAnswerMac() override;
+
+    void Header(std::uint32_t code, std::uint32_t length) override;
+    void Arrived(const std::uint8_t* body, std::size_t from, std::size_t to) override;
+
+    // The MAC of the bytes after the MAC field, once the whole body of a
+    // watched answer has arrived; nothing otherwise.
+    std::optional<std::vector<std::uint8_t>> Result();
+
+private:
+    std::unique_ptr<Botan::MessageAuthenticationCode> mac_;
+    std::size_t length_ = 0;
+    std::size_t fed_ = 0; // body bytes seen so far
+    bool watching_ = false;
+};

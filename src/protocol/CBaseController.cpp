@@ -1,4 +1,4 @@
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 
 #include "platform/net/TcpClientStream.h"
 #include "protocol/AuthenticatedBody.h"
@@ -9,6 +9,7 @@
 #include "text/UiText.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,9 +20,11 @@ constexpr std::uint32_t kBareAnswerLength = 33;
 struct Answer {
     std::uint32_t code = 0;
     MessageFramePtr frame;
+    std::optional<std::vector<std::uint8_t>> streamedMac;
 };
 
-// Steps 1 to 4 of the road: build, connect, send, read; the stream is closed on every path.
+// Steps 1 to 4 of the road: build, connect, send, read (the answer's MAC
+// computed as it arrives); the stream is closed on every path.
 Answer Transact(const RequestSpec& spec, std::span<const std::uint8_t> payload, const SessionKey& key)
 {
     const ClientSession* session = GetClientSession();
@@ -42,9 +45,11 @@ Answer Transact(const RequestSpec& spec, std::span<const std::uint8_t> payload, 
         stream.SetAnswerTimeout(std::nullopt);
     stream.Open();
     WriteMessageFrame(stream, request);
+    StreamingAnswerMac mac(key.Bytes());
     Answer answer;
-    answer.frame = ReadMessageFrame(stream);
+    answer.frame = ReadMessageFrame(stream, &mac);
     answer.code = answer.frame->GetCode();
+    answer.streamedMac = mac.Result();
     return answer;
 }
 
@@ -76,33 +81,30 @@ void CBaseController::ShowResultCodeMessage(std::uint32_t code)
     }
 }
 
-std::vector<std::uint8_t> CBaseController::CheckAnswer(MessageFrame& answer,
-                                                       std::span<const std::uint8_t> key,
-                                                       std::int64_t timestampWindow, PayloadRule rule)
+std::span<const std::uint8_t> CBaseController::CheckAnswer(const MessageFrame& answer,
+                                                           std::span<const std::uint8_t> key,
+                                                           std::int64_t timestampWindow, PayloadRule rule,
+                                                           std::span<const std::uint8_t> streamedMac)
 {
     if (rule.kind == PayloadRule::Unchecked || answer.GetLength() <= kBareAnswerLength)
         return {};
     if ((rule.kind == PayloadRule::Exactly || rule.kind == PayloadRule::Multiple) && rule.size == 0)
         throw std::invalid_argument("a record size of 0 bytes");
     const AnswerView view(answer.Body(), answer.GetLength());
-    if (!view.VerifyBodyMac(key.data(), key.size()))
+    const bool macValid =
+        streamedMac.empty() ? view.VerifyBodyMac(key.data(), key.size()) : view.MatchesMac(streamedMac);
+    if (!macValid)
         throw zanfel::InvalidHMAC();
     view.CheckTimestamp(timestampWindow);
     const std::size_t length = view.GetPayloadLength();
     if ((rule.kind == PayloadRule::Exactly && length != rule.size) ||
         (rule.kind == PayloadRule::Multiple && length % rule.size != 0))
         throw zanfel::InvalidBody();
-    if (length == 0)
-        return {};
-    const auto offset = static_cast<std::ptrdiff_t>(view.GetPayload() - answer.Body());
-    std::vector<std::uint8_t> payload = answer.TakeBody();
-    payload.erase(payload.begin(), payload.begin() + offset);
-    payload.resize(length);
-    return payload;
+    return view.Payload();
 }
 
 bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload,
-                               PayloadRule rule, std::vector<std::uint8_t>& answer)
+                               PayloadRule rule, CheckedAnswer& answer)
 {
     if ((rule.kind == PayloadRule::Exactly || rule.kind == PayloadRule::Multiple) && rule.size == 0)
         throw std::invalid_argument("a record size of 0 bytes");
@@ -111,8 +113,13 @@ bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uin
     Answer reply;
     try {
         reply = Transact(spec, payload, key);
-        if (reply.code == ResultCode::kSuccess)
-            answer = CheckAnswer(*reply.frame, key.Bytes(), spec.timestampWindow, rule);
+        if (reply.code == ResultCode::kSuccess) {
+            const std::span<const std::uint8_t> streamed =
+                reply.streamedMac ? std::span<const std::uint8_t>(*reply.streamedMac)
+                                  : std::span<const std::uint8_t>();
+            answer.payload = CheckAnswer(*reply.frame, key.Bytes(), spec.timestampWindow, rule, streamed);
+            answer.frame = std::move(reply.frame);
+        }
     } catch (const platform::StreamError& e) {
         throw std::runtime_error(TransportErrorText(e));
     } catch (const zanfel::kov_exception& e) {
@@ -138,22 +145,22 @@ bool CBaseController::Exchange(const RequestSpec& spec, std::span<const std::uin
 
 bool CBaseController::RequestNoPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload)
 {
-    std::vector<std::uint8_t> ignored;
+    CheckedAnswer ignored;
     return Exchange(spec, payload, {PayloadRule::Any, 0}, ignored);
 }
 
 bool CBaseController::RequestPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload,
                                      std::vector<std::uint8_t>& answer)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!Exchange(spec, payload, {PayloadRule::Any, 0}, bytes))
+    CheckedAnswer checked;
+    if (!Exchange(spec, payload, {PayloadRule::Any, 0}, checked))
         return false;
-    answer = std::move(bytes);
+    answer.assign(checked.payload.begin(), checked.payload.end());
     return true;
 }
 
 bool CBaseController::RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload)
 {
-    std::vector<std::uint8_t> ignored;
+    CheckedAnswer ignored;
     return Exchange(spec, payload, {PayloadRule::Unchecked, 0}, ignored);
 }

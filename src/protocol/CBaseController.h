@@ -1,13 +1,14 @@
 #pragma once
 
-#include "protocol/ByteCodec.h"
+// The request functions: one per server command, each returning whether it
+// succeeded. This is what a dialog includes. The road they all take (request
+// specs, answer checks, decoding) is protocol/RequestRoad.h, for the request
+// files and the tests of the road.
 #include "protocol/records/Records.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include <chrono>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -17,6 +18,7 @@
 #include <vector>
 
 struct UnitsOfWorkingTime;
+struct RequestSpec;
 class MessageFrame;
 
 // Result codes of an answer frame.
@@ -28,65 +30,6 @@ inline constexpr std::uint32_t kLogInAgain = 4;
 inline constexpr std::uint32_t kTimestampRejected = 5;
 inline constexpr std::uint32_t kDuplicateKey = 7;
 } // namespace ResultCode
-
-// How far an answer's timestamp may lie from the local clock, in seconds.
-inline constexpr std::int64_t kTimestampWindow = 43200;
-// The window of the column-value request (1073).
-inline constexpr std::int64_t kWideTimestampWindow = 86400;
-
-// What a non-zero result code does.
-enum class FailureRoad {
-    Box,   // the error box with the failure key's text; the request returns false
-    Throw, // std::runtime_error with the failure key's narrow text
-};
-
-// Everything in which one request differs from another, but the payload
-// and the answer's kind (chosen by the Request* function called). A request
-// function states its spec once, e.g.
-//
-//   bool CBaseController::DeleteThing(const std::string& code)
-//   {
-//       static const RequestSpec spec{.command = 20043, .failureKey = <key>,
-//                                     .resultCodeBoxes = true, .notFoundKey = <key>};
-//       std::vector<std::uint8_t> payload;
-//       wire::ByteWriter(payload).Text(code, 10);
-//       return RequestNoPayload(spec, payload);
-//   }
-struct RequestSpec {
-    std::uint32_t command = 0;
-    FailureRoad road = FailureRoad::Box;
-    const char* failureKey = nullptr;
-    // ShowResultCodeMessage runs on the code before the failure road.
-    bool resultCodeBoxes = false;
-    // Replace the failure key for code 2 and code 7 when set.
-    const char* notFoundKey = nullptr;
-    const char* duplicateKey = nullptr;
-    // Codes that show nothing and give an empty result (the request returns false).
-    std::vector<std::uint32_t> silentCodes = {};
-    std::int64_t timestampWindow = kTimestampWindow;
-    // No answer time-out: the request waits as long as the server works.
-    bool waitsForServer = false;
-};
-
-// A record that travels as a fixed-size image: `kSize` bytes, read field by
-// field from a reader over exactly those bytes (big-endian integers are
-// turned to host order there).
-//
-//   struct wkManager {
-//       static constexpr std::size_t kSize = 28;
-//       static wkManager Decode(wire::ByteReader& r);
-//       ...
-//   };
-template <class Record>
-concept WireRecord = requires(wire::ByteReader& r)
-{
-    {
-        Record::kSize
-        } -> std::convertible_to<std::size_t>;
-    {
-        Record::Decode(r)
-        } -> std::convertible_to<Record>;
-};
 
 // The request functions. Stateless: construct one on the stack per use.
 // Every request opens its own connection, sends one authenticated frame,
@@ -107,53 +50,6 @@ public:
     // For 3, 4 and 5 the error box of "IDS_FAIL_AUTHENTICATION",
     // "IDS_S_RETRY_LOGIN" or "IDS_S_INVALID_TIMESTAMP"; nothing for other codes.
     static void ShowResultCodeMessage(std::uint32_t code);
-
-    // A list of Record::kSize-byte records: the payload must be a whole
-    // multiple (0 included); each record is appended in payload order.
-    template <WireRecord Record>
-    bool RequestList(const RequestSpec& spec, std::span<const std::uint8_t> payload,
-                     std::list<boost::shared_ptr<Record>>& list)
-    {
-        return RequestSlots(spec, payload, Record::kSize, list, [](wire::ByteReader& r) {
-            return boost::make_shared<Record>(Record::Decode(r));
-        });
-    }
-
-    // A list of `slotSize`-byte values of another shape (e.g. texts): `decode`
-    // reads one slot and returns the value appended.
-    template <class Value, class Decode>
-    bool RequestValues(const RequestSpec& spec, std::span<const std::uint8_t> payload, std::size_t slotSize,
-                       std::list<Value>& list, Decode decode)
-    {
-        return RequestSlots(spec, payload, slotSize, list, decode);
-    }
-
-    // Exactly one Record::kSize-byte record; `record` stays empty when the
-    // answer carries no body.
-    template <WireRecord Record>
-    bool RequestOne(const RequestSpec& spec, std::span<const std::uint8_t> payload,
-                    std::unique_ptr<Record>& record)
-    {
-        std::vector<std::uint8_t> bytes;
-        if (!Exchange(spec, payload, {PayloadRule::Exactly, Record::kSize}, bytes))
-            return false;
-        if (!bytes.empty()) {
-            wire::ByteReader r(bytes);
-            record = std::make_unique<Record>(Record::Decode(r));
-        }
-        return true;
-    }
-
-    // MAC and timestamp are checked; the payload is not looked at.
-    bool RequestNoPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload);
-
-    // MAC and timestamp are checked; the payload's bytes are handed over as they are.
-    bool RequestPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload,
-                        std::vector<std::uint8_t>& answer);
-
-    // No check of the answer and no failure road: true exactly when the code is 0.
-    // Transport and header errors still throw.
-    bool RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload);
 
     // ---- Units-of-working-time rules (codes/UnitsOfWorkingTimeRequests.cpp) ----
     // 20128: stores the rules of one code. A refused request shows its boxes;
@@ -253,41 +149,29 @@ public:
 
     // ---- end of the request catalogue ----
 
-    // What an answer's payload must be.
-    struct PayloadRule {
-        enum Kind { Unchecked, Any, Exactly, Multiple } kind;
-        std::size_t size; // of Exactly and Multiple
-    };
+    // ---- The road of every request function, defined in protocol/RequestRoad.h ----
+    struct PayloadRule;
+    struct CheckedAnswer;
 
-    // The checks of an answer with code 0: none for a body of 33 bytes or
-    // less (and for Unchecked), else MAC, timestamp window and payload size,
-    // throwing the zanfel error of the first that fails. Returns the payload,
-    // taken out of the frame's body without a copy (large list answers).
-    static std::vector<std::uint8_t> CheckAnswer(MessageFrame& answer,
-                                                 std::span<const std::uint8_t> key,
-                                                 std::int64_t timestampWindow, PayloadRule rule);
+    template <class Record>
+    bool RequestList(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                     std::list<boost::shared_ptr<Record>>& list);
+    template <class Value, class Decode>
+    bool RequestValues(const RequestSpec& spec, std::span<const std::uint8_t> payload, std::size_t slotSize,
+                       std::list<Value>& list, Decode decode);
+    template <class Record>
+    bool RequestOne(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                    std::unique_ptr<Record>& record);
+    bool RequestNoPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload);
+    bool RequestPayload(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                        std::vector<std::uint8_t>& answer);
+    bool RequestUnchecked(const RequestSpec& spec, std::span<const std::uint8_t> payload);
+    static std::span<const std::uint8_t> CheckAnswer(const MessageFrame& answer,
+                                                     std::span<const std::uint8_t> key,
+                                                     std::int64_t timestampWindow, PayloadRule rule,
+                                                     std::span<const std::uint8_t> streamedMac = {});
 
 private:
-    // The road: sends, reads, checks. True with the checked payload in
-    // `answer` on success; on a failure code runs the failure road.
     bool Exchange(const RequestSpec& spec, std::span<const std::uint8_t> payload, PayloadRule rule,
-                  std::vector<std::uint8_t>& answer);
-
-    template <class Value, class Decode>
-    bool RequestSlots(const RequestSpec& spec, std::span<const std::uint8_t> payload, std::size_t slotSize,
-                      std::list<Value>& list, Decode decode)
-    {
-        std::vector<std::uint8_t> bytes;
-        if (!Exchange(spec, payload, {PayloadRule::Multiple, slotSize}, bytes))
-            return false;
-        // Decoded aside first, so a decoder that throws leaves the caller's list as it was.
-        std::list<Value> decoded;
-        const std::span<const std::uint8_t> all(bytes);
-        for (std::size_t at = 0; at + slotSize <= all.size(); at += slotSize) {
-            wire::ByteReader r(all.subspan(at, slotSize));
-            decoded.push_back(decode(r));
-        }
-        list.splice(list.end(), decoded);
-        return true;
-    }
+                  CheckedAnswer& answer);
 };

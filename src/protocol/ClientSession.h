@@ -12,6 +12,25 @@
 
 class RandomPool;
 
+// The UI language of config.conf (1 Korean, else English), read and written
+// like an atomic int from any thread. The process-wide session hands every
+// value to the UI texts (SetUiTextLanguage), so they follow a change at once;
+// any other session keeps its value to itself.
+class SessionLanguage {
+public:
+    int load() const { return value_.load(); }
+    SessionLanguage& operator=(int value);
+
+private:
+    friend void CreateClientSession(const std::filesystem::path& configPath);
+    friend void DestroyClientSession();
+    // Starts or stops handing the value to the UI texts (English when stopped).
+    void HandToUiTexts(bool hand);
+
+    std::atomic<int> value_{0};
+    std::atomic<bool> handed_{false};
+};
+
 // The one process-wide session that every server exchange reads: where the
 // server is, who is logged in, the key of every request's MAC, the UI
 // language and the week setting. Created at start-up from config.conf.
@@ -70,7 +89,7 @@ public:
     static std::string CurrentTimestampText();
 
     // Read and written directly (no accessor); atomic so any thread may read them.
-    std::atomic<int> Language{0};
+    SessionLanguage Language;
     std::atomic<int> week_set{0};
 
 private:

@@ -1,6 +1,7 @@
 #include "protocol/LoginProof.h"
 
 #include "protocol/ByteCodec.h"
+#include "protocol/SecretWipe.h"
 #include "text/UiText.h"
 
 #include <botan/bigint.h>
@@ -72,9 +73,13 @@ BigInt ComputeU(const BigInt& A, const BigInt& B)
 
 Bytes ComputeM(const BigInt& A, const BigInt& B, const BigInt& S)
 {
-    Bytes m = Enc(A);
+    const Bytes a = Enc(A);
     const Bytes b = Enc(B);
-    const Bytes s = Enc(S);
+    Bytes s = Enc(S);
+    WipeOnExit wipeS(s);
+    Bytes m;
+    m.reserve(a.size() + b.size() + s.size());
+    m.insert(m.end(), a.begin(), a.end());
     m.insert(m.end(), b.begin(), b.end());
     m.insert(m.end(), s.begin(), s.end());
     return m;
@@ -82,7 +87,9 @@ Bytes ComputeM(const BigInt& A, const BigInt& B, const BigInt& S)
 
 SessionKey ComputeKey(const BigInt& S)
 {
-    const auto digest = Sha256().Add(Enc(S)).Digest();
+    Bytes s = Enc(S);
+    WipeOnExit wipeS(s);
+    const auto digest = Sha256().Add(s).Digest();
     return SessionKey::FromDigest(digest.data(), digest.size());
 }
 
@@ -90,12 +97,6 @@ void CheckGroup(const BigInt& N, std::uint32_t g)
 {
     if (N < 3 || N.is_even() || g <= 1 || BigInt(g) >= N - 1)
         Fail("IDS_FAIL_AUTHENTICATION");
-}
-
-void Wipe(Bytes& bytes)
-{
-    WipeMemory(bytes.data(), bytes.size());
-    bytes.clear();
 }
 
 } // namespace
@@ -136,7 +137,7 @@ Step1Answer ParseStep1Answer(std::span<const std::uint8_t> body)
 ClientProof::~ClientProof()
 {
     for (Bytes* secret : {&x, &D, &S, &M})
-        Wipe(*secret);
+        WipeSecret(*secret);
 }
 
 ClientProof ComputeClientProof(const Step1Answer& answer, std::span<const std::uint8_t> secretExponent,
@@ -157,7 +158,9 @@ ClientProof ComputeClientProof(const Step1Answer& answer, std::span<const std::u
     const BigInt x = ComputeX(answer.salt, passwordBytes);
     const BigInt k = ComputeK(N, answer.g);
     const BigInt D = B - k * Botan::power_mod(g, x, N);
-    if (D.is_negative() || D % N == 0)
+    if (D.is_negative())
+        throw PasswordMismatch(LoadUiTextNarrow("IDS_FAIL_AUTHENTICATION"));
+    if (D % N == 0)
         Fail("IDS_FAIL_AUTHENTICATION");
     const BigInt S = Botan::power_mod(D, a + u * x, N);
 
@@ -217,7 +220,7 @@ Session::Session(std::span<const std::uint8_t> N, std::uint32_t g, const Verifie
 
 Session::~Session()
 {
-    Wipe(b_);
+    WipeSecret(b_);
 }
 
 std::vector<std::uint8_t> Session::Step1AnswerBody() const
@@ -252,7 +255,8 @@ bool Session::VerifyStep2(std::span<const std::uint8_t> body)
         const BigInt u = ComputeU(A, B);
         const BigInt S =
             Botan::power_mod(A * Botan::power_mod(FromBytes(verifier_.v), u, n), FromBytes(b_), n);
-        const Bytes expected = ComputeM(A, B, S);
+        Bytes expected = ComputeM(A, B, S);
+        WipeOnExit wipeExpected(expected);
         if (expected.size() != m.size() || !Botan::constant_time_compare(expected.data(), m.data(), m.size()))
             return false;
         key_ = ComputeKey(S);

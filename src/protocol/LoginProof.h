@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,16 @@ struct ClientProof {
     ~ClientProof();
 };
 
+// A D below zero: the server's verifier was made from another password
+// (its B is sent unreduced, so the right password always gives D > 0).
+class PasswordMismatch : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // The client's computation from a parsed step-1 answer, its secret exponent
-// and the password's narrow bytes. Refuses A mod N = 0, u = 0, D < 0 and
-// D mod N = 0.
+// and the password's narrow bytes. Refuses A mod N = 0, u = 0, D < 0
+// (PasswordMismatch) and D mod N = 0.
 ClientProof ComputeClientProof(const Step1Answer& answer, std::span<const std::uint8_t> secretExponent,
                                std::string_view passwordBytes);
 

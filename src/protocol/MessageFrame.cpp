@@ -5,73 +5,111 @@
 #include "protocol/ProtocolErrors.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// Bytes read per step of a body; the buffer grows only as bytes arrive.
-constexpr std::size_t kBodyStep = 64 * 1024;
+std::unique_ptr<std::uint8_t[]> CopyOf(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    return copy;
+}
 
 } // namespace
 
 MessageFrame::MessageFrame(std::uint32_t code, std::span<const std::uint8_t> body)
-    : code_(code), body_(body.begin(), body.end())
+    : code_(code), length_(static_cast<std::uint32_t>(body.size())), body_(CopyOf(body))
 {
+}
+
+MessageFrame::MessageFrame(const MessageFrame& other)
+    : code_(other.code_), length_(other.length_), body_(CopyOf(other.BodyBytes()))
+{
+}
+
+MessageFrame& MessageFrame::operator=(const MessageFrame& other)
+{
+    if (this != &other) {
+        body_ = CopyOf(other.BodyBytes());
+        code_ = other.code_;
+        length_ = other.length_;
+    }
+    return *this;
 }
 
 void MessageFrame::SetLength(std::uint32_t length)
 {
-    body_.assign(length, 0);
+    body_ = length ? std::make_unique<std::uint8_t[]>(length) : nullptr;
+    length_ = length;
 }
 
 std::vector<std::uint8_t> MessageFrame::Serialize() const
 {
     std::vector<std::uint8_t> out;
-    out.reserve(8 + body_.size());
+    out.reserve(8 + length_);
     wire::ByteWriter w(out);
     w.U32BE(code_);
-    w.U32BE(GetLength());
-    w.Raw(std::span<const std::uint8_t>(body_));
+    w.U32BE(length_);
+    w.Raw(BodyBytes());
     return out;
 }
 
-MessageFramePtr ReadMessageFrame(platform::TcpClientStream& stream)
+// Fills a frame from a source of bytes.
+class FrameReader {
+public:
+    static MessageFramePtr Read(const FrameByteSource& source, FrameBodyObserver* observer)
+    {
+        // A source that delivers nothing would never end the read.
+        auto take = [&source](std::uint8_t* data, std::size_t length) {
+            const std::size_t n = source(data, length);
+            if (n == 0 || n > length)
+                throw platform::StreamError(platform::StreamError::Kind::Lost, {}, 0,
+                                            "the source gave no bytes");
+            return n;
+        };
+        std::uint8_t header[8];
+        for (std::size_t got = 0; got < sizeof header;)
+            got += take(header + got, sizeof header - got);
+        wire::ByteReader r(header);
+        auto frame = std::make_unique<MessageFrame>();
+        frame->code_ = r.U32BE();
+        const std::uint32_t length = r.U32BE();
+        if (length > MessageFrame::kMaxBodyLength)
+            throw zanfel::InvalidBody();
+        if (observer)
+            observer->Header(frame->code_, length);
+        if (length == 0)
+            return frame;
+
+        // One buffer of the announced length, not zero-filled: a large one is
+        // only address space until its bytes arrive, so a header that lies
+        // costs no memory.
+        auto body = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+        for (std::size_t at = 0; at < length;) {
+            const std::size_t got = take(body.get() + at, length - at);
+            if (observer)
+                observer->Arrived(body.get(), at, at + got);
+            at += got;
+        }
+        frame->body_ = std::move(body);
+        frame->length_ = length;
+        return frame;
+    }
+};
+
+MessageFramePtr ReadMessageFrame(platform::TcpClientStream& stream, FrameBodyObserver* observer)
 {
     return ReadMessageFrame(
-        [&stream](std::uint8_t* data, std::size_t length) { return stream.ReadSome(data, length); });
+        [&stream](std::uint8_t* data, std::size_t length) { return stream.ReadSome(data, length); },
+        observer);
 }
 
-MessageFramePtr ReadMessageFrame(const FrameByteSource& source)
+MessageFramePtr ReadMessageFrame(const FrameByteSource& source, FrameBodyObserver* observer)
 {
-    // A source that delivers nothing would never end the read.
-    auto take = [&source](std::uint8_t* data, std::size_t length) {
-        const std::size_t n = source(data, length);
-        if (n == 0 || n > length)
-            throw platform::StreamError(platform::StreamError::Kind::Lost, {}, 0, "the source gave no bytes");
-        return n;
-    };
-    std::uint8_t header[8];
-    for (std::size_t got = 0; got < sizeof header;)
-        got += take(header + got, sizeof header - got);
-    wire::ByteReader r(header);
-    auto frame = std::make_unique<MessageFrame>();
-    frame->code_ = r.U32BE();
-    const std::uint32_t length = r.U32BE();
-    if (length > MessageFrame::kMaxBodyLength)
-        throw zanfel::InvalidBody();
-
-    std::vector<std::uint8_t>& body = frame->body_;
-    while (body.size() < length) {
-        const std::size_t at = body.size();
-        const std::size_t want = std::min<std::size_t>(kBodyStep, length - at);
-        // Grow with what arrives, never past the announced length, so a large
-        // answer ends in a buffer of exactly its size.
-        if (at + want > body.capacity())
-            body.reserve(std::min<std::size_t>(length, std::max(2 * body.capacity(), at + want)));
-        body.resize(at + want);
-        const std::size_t got = take(body.data() + at, want);
-        body.resize(at + got);
-    }
-    return frame;
+    return FrameReader::Read(source, observer);
 }
 
 void WriteMessageFrame(platform::TcpClientStream& stream, const MessageFrame& frame)

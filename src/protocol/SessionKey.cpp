@@ -1,23 +1,16 @@
 #include "protocol/SessionKey.h"
 
-#include <cstring>
-#include <utility>
+#include "protocol/SecretWipe.h"
 
-void WipeMemory(void* data, std::size_t length)
-{
-    if (data && length)
-        explicit_bzero(data, length);
-}
+#include <utility>
 
 SessionKey::SessionKey(std::vector<std::uint8_t> minimalBigEndian) : bytes_(std::move(minimalBigEndian))
 {
     std::size_t lead = 0;
     while (lead < bytes_.size() && bytes_[lead] == 0)
         ++lead;
-    if (lead) {
-        WipeMemory(bytes_.data(), lead);
-        bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(lead));
-    }
+    // The bytes left behind past the new end are wiped with the whole buffer.
+    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(lead));
 }
 
 SessionKey SessionKey::FromDigest(const std::uint8_t* digest, std::size_t length)
@@ -50,6 +43,5 @@ SessionKey::~SessionKey() { Wipe(); }
 
 void SessionKey::Wipe()
 {
-    WipeMemory(bytes_.data(), bytes_.size());
-    bytes_.clear();
+    WipeSecret(bytes_);
 }

@@ -29,6 +29,3 @@ private:
     void Wipe();
     std::vector<std::uint8_t> bytes_;
 };
-
-// Overwrites memory so that a secret does not linger (not optimised away).
-void WipeMemory(void* data, std::size_t length);

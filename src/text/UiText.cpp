@@ -1,11 +1,19 @@
 #include "text/UiText.h"
 
+#include "platform/interaction/MessageBoxService.h"
 #include "platform/os/DebugOutput.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/ModuleDirectory.h"
-#include "platform/ui/MessageBoxService.h"
-#include "protocol/ClientSession.h"
+#include "platform/interaction/MessageBoxService.h"
 #include "text/TextConversion.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_language{0};
+
+} // namespace
 
 QString UiTextFilePath(int language)
 {
@@ -13,11 +21,20 @@ QString UiTextFilePath(int language)
            (language == 1 ? QStringLiteral("system/lang_kor.ini") : QStringLiteral("system/lang_eng.ini"));
 }
 
+void SetUiTextLanguage(int language)
+{
+    g_language = language;
+}
+
+int UiTextLanguage()
+{
+    return g_language.load();
+}
+
 QString LoadUiText(const QString& key)
 {
-    const ClientSession* session = GetClientSession();
-    const int language = session ? session->Language.load() : 0;
-    QString text = platform::ReadProfileString(UiTextFilePath(language), QStringLiteral("STRING"), key);
+    QString text =
+        platform::ReadProfileString(UiTextFilePath(g_language.load()), QStringLiteral("STRING"), key);
     text.replace(QLatin1String("\\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\\t"), QLatin1String("\t"));
     if (text.isEmpty())

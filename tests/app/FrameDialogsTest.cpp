@@ -1,3 +1,5 @@
+#include "app/CDlgLoginAdmin.h"
+#include "app/CDlgLoginAdminIds.h"
 #include "app/CDlgProgress.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/CDialog.h"
 #include "protocol/CBaseController.h"
 #include "protocol/records/wkManager.h"
+#include "support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,16 +41,15 @@ TEST_F(FrameDialogsTest, EachBuiltCommandOpensOnceFocusesAndIsDeletedAfterItClos
     CMainFrame frame;
     frame.show();
     ASSERT_FALSE(BuiltInDialogs().empty());
-    for (const auto& [id, factory] : BuiltInDialogs()) {
+    for (const auto& [id, entry] : BuiltInDialogs()) {
         SCOPED_TRACE(id);
-        const MenuCommand* command = FindCommand(id);
-        ASSERT_TRUE(command);
+        ASSERT_TRUE(FindCommand(id));
         ASSERT_TRUE(frame.CommandAction(id)->isEnabled());
         frame.CommandAction(id)->trigger();
         QPointer<CDialog> dialog = frame.OpenDialog(id);
         ASSERT_TRUE(dialog);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->CloseCode(), command->closeCode);
+        EXPECT_EQ(dialog->CloseCode(), entry.closeCode);
 
         frame.CommandAction(id)->trigger();
         EXPECT_EQ(frame.OpenDialog(id), dialog.data());
@@ -108,11 +109,10 @@ TEST_F(FrameDialogsTest, StartUpLogsInAndShowsTheFrame)
                      "\r\ndefault_name = admin\r\nLanguage = 0");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.Path());
-    QTimer::singleShot(0, [] {
-        QWidget* login = QApplication::activeModalWidget();
-        ASSERT_TRUE(login);
-        login->findChild<QLineEdit*>("id1022")->setText("admin123");
-        login->findChild<QPushButton*>("idOK")->click();
+    ModalAnswers modals;
+    modals.Next<CDlgLoginAdmin>([](CDlgLoginAdmin& login) {
+        login.Control<QLineEdit>(CDlgLoginAdminIds::kPasswordEdit)->setText("admin123");
+        login.Control<QPushButton>(IDOK)->click();
     });
     CTessaraWorkApp started(QStringLiteral("NOSUCHPROGRAM"));
     const bool shown = started.InitInstance();

@@ -1,23 +1,33 @@
 #include "app/CDlgLoginAdmin.h"
+#include "app/CDlgLoginAdminIds.h"
 #include "organisation/CDlgSystem.h"
 #include "peer/LoginHandler.h"
 #include "peer/PeerFixture.h"
 #include "peer/Store.h"
+#include "protocol/AdministratorLogin.h"
 #include "protocol/ClientSession.h"
 #include "protocol/LoginProof.h"
 #include "protocol/MessageFrame.h"
+#include "protocol/ProtocolErrors.h"
+#include "support/ModalAnswers.h"
+#include "text/TextConversion.h"
+#include "text/UiFormat.h"
 #include "text/UiText.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace CDlgLoginAdminIds;
 
 namespace {
 
@@ -48,8 +58,8 @@ protected:
     // Types the ID and password into a shown dialog and presses OK.
     void Login(CDlgLoginAdmin& dlg, const QString& id, const QString& password)
     {
-        dlg.Control<QLineEdit>(1021)->setText(id);
-        dlg.Control<QLineEdit>(1022)->setText(password);
+        dlg.Control<QLineEdit>(kIdEdit)->setText(id);
+        dlg.Control<QLineEdit>(kPasswordEdit)->setText(password);
         dlg.Control<QPushButton>(IDOK)->click();
     }
 
@@ -74,11 +84,11 @@ TEST_F(LoginDialogTest, OpensWithTheRememberedIdAndTheTextsOfItsKeys)
     dlg.Create(nullptr);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), LoadUiText("IDS_S_LOGIN"));
-    EXPECT_EQ(dlg.GetDlgItemText(1021), "admin");
-    EXPECT_EQ(dlg.GetDlgItemText(1022), "");
-    EXPECT_EQ(dlg.GetDlgItemText(1023), LoadUiText("IDS_S_SERVER_SETUP"));
+    EXPECT_EQ(dlg.GetDlgItemText(kIdEdit), "admin");
+    EXPECT_EQ(dlg.GetDlgItemText(kPasswordEdit), "");
+    EXPECT_EQ(dlg.GetDlgItemText(kServerSetupButton), LoadUiText("IDS_S_SERVER_SETUP"));
     EXPECT_EQ(dlg.GetDlgItemText(IDCANCEL), LoadUiText("IDS_S_CLOSE"));
-    EXPECT_EQ(dlg.focusWidget(), dlg.GetDlgItem(1022));
+    EXPECT_EQ(dlg.focusWidget(), dlg.GetDlgItem(kPasswordEdit));
     EXPECT_FALSE(dlg.IsLoggedIn());
     EXPECT_EQ(dlg.Authority(), -1);
 }
@@ -140,14 +150,26 @@ TEST_F(LoginDialogTest, Step1FrameIsThatOfTheVectors)
               first["step1_request_frame_hex"].toString().toLatin1());
 }
 
-TEST_F(LoginDialogTest, EveryRefusalShowsItsBoxAndKeepsTheDialogOpen)
+TEST_F(LoginDialogTest, EveryFailureSaysWhatFailedAndKeepsTheDialogOpen)
 {
     const QString confirm = LoadUiText("IDS_S_INPUT_PASSWORD_COMFIRM");
+    const QString notCp949 = FormatUiText(LoadUiText("IDS_S_TEXT_NOT_CP949"), {QString::fromUtf8("\u263a")});
     int closedPort = 0;
     {
         peer::TestServer gone;
         closedPort = gone.Port();
     }
+    // A folder where config.conf should be: the file cannot be replaced.
+    const std::filesystem::path config = env.Session().ConfigPath();
+    const auto unwritableConfig = [config] {
+        std::filesystem::rename(config, config.string() + ".kept");
+        std::filesystem::create_directories(config / "inside");
+    };
+    const auto writableConfig = [config] {
+        std::filesystem::remove_all(config);
+        std::filesystem::rename(config.string() + ".kept", config);
+    };
+    const QString elevenKorean = QString::fromUtf8("가나다라마바사아자차카"); // 22 bytes
 
     const struct {
         const char* name;
@@ -158,20 +180,64 @@ TEST_F(LoginDialogTest, EveryRefusalShowsItsBoxAndKeepsTheDialogOpen)
         MessageIcon icon;
         std::size_t connections;
         int loggedIn;
+        std::function<void()> restore = {};
     } cases[] = {
+        // Refused at the form: nothing is sent.
         {"empty ID", "", "x", {}, LoadUiText("IDS_S_INPUT_ID"), MessageIcon::Warning, 0, 0},
         {"empty password", "admin", "", {}, LoadUiText("IDS_S_INPUT_PWD"), MessageIcon::Warning, 0, 0},
+        {"ID not in the code page",
+         QString::fromUtf8("adm\u263a"),
+         "x",
+         {},
+         notCp949,
+         MessageIcon::Warning,
+         0,
+         0},
+        {"password not in the code page",
+         "admin",
+         QString::fromUtf8("pw\u263a"),
+         {},
+         notCp949,
+         MessageIcon::Warning,
+         0,
+         0},
+        {"ID of 21 bytes",
+         QString(21, QLatin1Char('a')),
+         "x",
+         {},
+         LoadUiText("IDS_S_INPUT_ID"),
+         MessageIcon::Warning,
+         0,
+         0},
+        {"ID of 11 Korean letters (22 bytes)",
+         elevenKorean,
+         "x",
+         {},
+         LoadUiText("IDS_S_INPUT_ID"),
+         MessageIcon::Warning,
+         0,
+         0},
+        // The connection: its own text, naming the server.
         {"unreachable server", "admin", "admin123", [&] { env.Session().SetServerPort(closedPort); }, "",
          MessageIcon::Error, 0, 0},
+        {"connection reset at step 1", "admin", "admin123",
+         [&] { server.SetFault(20001, {.resetWithoutAnswer = true}); }, "", MessageIcon::Error, 1, 0},
+        {"connection lost at step 2", "admin", "admin123",
+         [&] { server.SetFault(20002, {.closeWithoutAnswer = true}); }, "", MessageIcon::Error, 1, 0},
+        // The refused proof and a bad administrator record: check the password.
         {"wrong password", "admin", "wrong", {}, confirm, MessageIcon::Error, 1, 0},
         {"unknown ID", "nobody", "x", {}, confirm, MessageIcon::Error, 1, 0},
+        // The protocol: its own text.
         {"malformed step-1 answer", "admin", "admin123",
          [&] {
              server.HandleRaw(20001, [](const peer::ReceivedRequest&, peer::PeerConnection&) {
                  return peer::PeerAnswer::Raw(0, std::vector<std::uint8_t>(20, 0));
              });
          },
-         confirm, MessageIcon::Error, 1, 0},
+         LoadUiText("IDS_S_INVALID_PROTOCOL"), MessageIcon::Error, 1, 0},
+        {"a step-2 header announcing more than 1 GiB", "admin", "admin123",
+         [&] { server.SetFault(20002, {.announcedLength = 0x7fffffffu}); },
+         ToWide(zanfel::InvalidBody().what()), MessageIcon::Error, 1, 0},
         {"negative D", "admin", "admin123",
          [&] {
              server.HandleRaw(20001, [](const peer::ReceivedRequest&, peer::PeerConnection&) {
@@ -188,10 +254,25 @@ TEST_F(LoginDialogTest, EveryRefusalShowsItsBoxAndKeepsTheDialogOpen)
              });
          },
          confirm, MessageIcon::Error, 1, 0},
+        {"N even", "admin", "admin123",
+         [&] {
+             server.HandleRaw(20001, [](const peer::ReceivedRequest&, peer::PeerConnection&) {
+                 std::vector<std::uint8_t> body;
+                 wire::ByteWriter w(body);
+                 for (std::uint32_t length : {4u, 1u, 1u, 1u})
+                     w.U32BE(length);
+                 w.U32BE(2);
+                 w.Raw(std::vector<std::uint8_t>{7, 10, 3});
+                 return peer::PeerAnswer::Raw(0, body);
+             });
+         },
+         LoadUiText("IDS_FAIL_AUTHENTICATION"), MessageIcon::Error, 1, 0},
         {"no administrator record", "ghost", "boo", [&] { extraAccounts["ghost"] = "boo"; }, confirm,
          MessageIcon::Error, 1, 1},
         {"authority neither 0 nor 1", "odd", "pw", [&] { store.AddAdministrator("odd", "pw", 7); }, confirm,
          MessageIcon::Error, 1, 1},
+        {"config.conf not writable", "admin", "admin123", unwritableConfig,
+         LoadUiText("IDS_FAIL_CREATE_FILE"), MessageIcon::Error, 1, 0, writableConfig},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,17 +291,20 @@ TEST_F(LoginDialogTest, EveryRefusalShowsItsBoxAndKeepsTheDialogOpen)
             EXPECT_NE(box.text, confirm);
             EXPECT_TRUE(box.text.contains("127.0.0.1")) << box.text.toStdString();
         } else {
-            EXPECT_EQ(box.text, c.text);
+            EXPECT_EQ(box.text.toStdString(), c.text.toStdString());
         }
         EXPECT_EQ(box.caption, kCaption);
         EXPECT_EQ(box.icon, c.icon);
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_NE(dlg.result(), IDOK);
-        EXPECT_EQ(dlg.GetDlgItemText(1021), c.id);
+        EXPECT_EQ(dlg.GetDlgItemText(kIdEdit), c.id);
         EXPECT_EQ(dlg.IsLoggedIn(), c.loggedIn == 1);
         EXPECT_EQ(dlg.Authority(), -1);
         EXPECT_EQ(Step1Requests().size(), c.connections);
 
+        if (c.restore)
+            c.restore();
+        server.ClearFaults();
         // The fixture's own login handlers again for the next case.
         peer::RegisterLogin(server, [this](const std::string& id) { return PasswordOf(id); });
         env.Session().SetServerPort(server.Port());
@@ -246,16 +330,35 @@ TEST_F(LoginDialogTest, ServerButtonOpensTheSystemSettingsModally)
     CDlgLoginAdmin dlg;
     dlg.Create(nullptr);
     dlg.show();
-    bool sawSettings = false;
-    QTimer::singleShot(0, [&] {
-        auto* settings = qobject_cast<CDlgSystem*>(QApplication::activeModalWidget());
-        sawSettings = settings != nullptr;
-        if (settings)
-            settings->close();
-    });
-    dlg.Control<QPushButton>(1023)->click();
-    EXPECT_TRUE(sawSettings);
+    ModalAnswers modals;
+    modals.Next<CDlgSystem>([](CDlgSystem& settings) { settings.close(); });
+    dlg.Control<QPushButton>(kServerSetupButton)->click();
+    EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_FALSE(dlg.IsLoggedIn());
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(LoginDialogTest, EachStepOfTheProofWaitsNoLongerThanItsTimeOut)
+{
+    const QString timedOut =
+        FormatUiText(LoadUiText("IDS_S_NET_ANSWER_TIMEOUT"), {"127.0.0.1", server.Port()});
+    for (const std::uint32_t step : {20001u, 20002u}) {
+        SCOPED_TRACE(step);
+        server.ClearFaults();
+        server.SetFault(step, {.delay = std::chrono::seconds(5)});
+        QString password = "admin123";
+        LoginOutcome outcome;
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            RunAdministratorLogin("admin", password, outcome, std::chrono::milliseconds(300));
+            ADD_FAILURE() << "a silent server let the login through";
+        } catch (const LoginTransportError& e) {
+            EXPECT_EQ(ExceptionText(e), timedOut);
+        }
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(outcome.loggedIn, 0);
+        EXPECT_TRUE(password.isEmpty());
+    }
 }

@@ -1,19 +1,25 @@
+#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
+#include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
+#include "platform/interaction/DialogClosedEvent.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogClosedEvent.h"
 #include "protocol/ClientSession.h"
+#include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
 #include "text/UiText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -41,10 +47,10 @@ protected:
     {
         DialogFactories factories;
         for (Built b : {kSettings, kReport}) {
-            factories[b.command] = [this, b]() -> CDialog* {
-                ++made[b.command];
-                return new PlainDialog(b.closeCode);
-            };
+            factories[b.command] = {b.closeCode, [this, b]() -> CDialog* {
+                                        ++made[b.command];
+                                        return new PlainDialog(b.closeCode);
+                                    }};
         }
         return factories;
     }
@@ -205,7 +211,8 @@ TEST_F(MainFrameTest, CloseWaitsForADialogThatFinishesItsWorkFirst)
     app.AdminAuthority = 1;
     int notices = 0;
     SlowToClose* slow = nullptr;
-    DialogFactories factories{{kSettings.command, [&]() -> CDialog* { return slow = new SlowToClose(); }}};
+    DialogFactories factories{
+        {kSettings.command, {kSettings.closeCode, [&]() -> CDialog* { return slow = new SlowToClose(); }}}};
     CMainFrame frame(factories, [&] { ++notices; });
     frame.show();
     frame.OnCommand(kSettings.command);
@@ -233,11 +240,10 @@ TEST_F(MainFrameTest, AboutRunsModally)
 {
     ScriptedMessageBox boxes;
     CMainFrame frame(Factories(), {});
-    QTimer::singleShot(0, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        EXPECT_EQ(modal->windowTitle(), "TessaraWork");
-        static_cast<QDialog*>(modal)->accept();
+    ModalAnswers modals;
+    modals.Next<CAboutDlg>([](CAboutDlg& about) {
+        EXPECT_EQ(about.windowTitle(), "TessaraWork");
+        about.Control<QPushButton>(IDOK)->click();
     });
     frame.OnCommand(ID_APP_ABOUT);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -248,7 +254,8 @@ TEST_F(MainFrameTest, ChoosingAnOpenDialogAgainGivesTheFocusBackToTheControlThat
     app.AdminAuthority = 1;
     QPointer<QLineEdit> second;
     DialogFactories factories;
-    factories[kSettings.command] = [&second]() -> CDialog* {
+    factories[kSettings.command].closeCode = kSettings.closeCode;
+    factories[kSettings.command].create = [&second]() -> CDialog* {
         auto* dialog = new PlainDialog(kSettings.closeCode);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(new QLineEdit(dialog));
@@ -269,4 +276,25 @@ TEST_F(MainFrameTest, ChoosingAnOpenDialogAgainGivesTheFocusBackToTheControlThat
     frame.OnCommand(kSettings.command);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_EQ(QApplication::focusWidget(), second.data());
+}
+
+TEST_F(MainFrameTest, StatusBarShowsTheLockKeysThatAreOnAndIsBlankWithoutAState)
+{
+    CMainFrame frame(Factories(), {});
+    auto* indicators = frame.statusBar()->findChild<LockIndicators*>();
+    ASSERT_NE(indicators, nullptr);
+    const auto& panes = indicators->Panes();
+    const auto texts = [&panes] { return QStringList{panes[0]->text(), panes[1]->text(), panes[2]->text()}; };
+    for (QLabel* pane : panes)
+        EXPECT_EQ(pane->parentWidget(), frame.statusBar());
+    // The offscreen platform tells no lock state.
+    EXPECT_FALSE(platform::QueryLockKeys());
+    EXPECT_EQ(texts(), QStringList({"", "", ""}));
+
+    indicators->Show(platform::LockKeyState{.caps = true, .num = false, .scroll = true});
+    EXPECT_EQ(texts(), QStringList({LoadUiText("IDS_INDICATOR_CAPS"), "", LoadUiText("IDS_INDICATOR_SCRL")}));
+    indicators->Show(platform::LockKeyState{.caps = false, .num = true, .scroll = false});
+    EXPECT_EQ(texts(), QStringList({"", "NUM", ""}));
+    indicators->Show(std::nullopt);
+    EXPECT_EQ(texts(), QStringList({"", "", ""}));
 }

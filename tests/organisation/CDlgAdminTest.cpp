@@ -1,4 +1,5 @@
 #include "organisation/CDlgAdmin.h"
+#include "organisation/CDlgAdminIds.h"
 
 #include "DialogFixture.h"
 #include "platform/ui/CListCtrlEx.h"
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+
+using namespace CDlgAdminIds;
 
 namespace {
 
@@ -21,7 +24,7 @@ public:
         store.AddAdministrator("lee", "pw2", 0);
         store.AddAdministrator("daltrix", "secret", 1);
     }
-    CListCtrlEx* List() const { return Item<CListCtrlEx>(1042); }
+    CListCtrlEx* List() const { return Item<CListCtrlEx>(kAdminList); }
     QStringList Ids() const
     {
         QStringList ids;
@@ -31,9 +34,9 @@ public:
     }
     void Fill(const QString& id, const QString& password, const QString& confirmation)
     {
-        Item<QLineEdit>(1021)->setText(id);
-        Item<QLineEdit>(1022)->setText(password);
-        Item<QLineEdit>(1013)->setText(confirmation);
+        Item<QLineEdit>(kIdEdit)->setText(id);
+        Item<QLineEdit>(kPasswordEdit)->setText(password);
+        Item<QLineEdit>(kConfirmationEdit)->setText(confirmation);
     }
     void SelectRows(std::initializer_list<int> rows)
     {
@@ -72,14 +75,14 @@ TEST_F(DlgAdminTest, ListsEveryAccountButTheBuiltInOne)
 TEST_F(DlgAdminTest, SelectingARowFillsIdAndAuthorityOnly)
 {
     Open();
-    Item<QLineEdit>(1022)->setText("typed");
+    Item<QLineEdit>(kPasswordEdit)->setText("typed");
     List()->SelectRow(1); // lee, read only
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "lee");
-    EXPECT_EQ(Item<QComboBox>(1068)->currentData().toInt(), 0);
-    EXPECT_EQ(Item<QLineEdit>(1022)->text(), "typed");
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "lee");
+    EXPECT_EQ(Item<QComboBox>(kAuthorityCombo)->currentData().toInt(), 0);
+    EXPECT_EQ(Item<QLineEdit>(kPasswordEdit)->text(), "typed");
     List()->SelectRow(0);
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "kim");
-    EXPECT_EQ(Item<QComboBox>(1068)->currentData().toInt(), 1);
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "kim");
+    EXPECT_EQ(Item<QComboBox>(kAuthorityCombo)->currentData().toInt(), 1);
 }
 
 TEST_F(DlgAdminTest, RefusesEachBadInputWithItsMessageAndSendsNothing)
@@ -95,11 +98,11 @@ TEST_F(DlgAdminTest, RefusesEachBadInputWithItsMessageAndSendsNothing)
         {"", "pw", "pw", Text("IDS_S_INPUT_ID", 20, 0), 0},
         {a21, "pw", "pw", Text("IDS_S_INPUT_ID", 20, 21), 0},
         {kTenKorean + QString::fromUtf8("카"), "pw", "pw", Text("IDS_S_INPUT_ID", 20, 22), 0},
-        {"park", "", "pw", Text("IDS_S_INPUT_PWD"), 1022},
-        {"park", "pw", "", Text("IDS_S_INPUT_PASSWORD_COMFIRM"), 1013},
-        {"park", p33, "pw", Text("IDS_S_DIGIT_PWD", 32, 33), 1022},
-        {"park", "pw", p33, Text("IDS_S_DIGIT_PWD_CONFIRM", 32, 33), 1013},
-        {"park", "pw1", "pw2", Text("IDS_S_DIFFERENT_BOTH_PASSWORD"), 1022},
+        {"park", "", "pw", Text("IDS_S_INPUT_PWD"), kPasswordEdit},
+        {"park", "pw", "", Text("IDS_S_INPUT_PASSWORD_COMFIRM"), kConfirmationEdit},
+        {"park", p33, "pw", Text("IDS_S_DIGIT_PWD", 32, 33), kPasswordEdit},
+        {"park", "pw", p33, Text("IDS_S_DIGIT_PWD_CONFIRM", 32, 33), kConfirmationEdit},
+        {"park", "pw1", "pw2", Text("IDS_S_DIFFERENT_BOTH_PASSWORD"), kPasswordEdit},
         {"daltrix", "pw", "pw", Text("IDS_S_DALTRIX_DELETE_ID"), 0},
         {"park", "p", "p", FormatUiText(Text("IDS_S_DIGIT_PASSWORD"), {1}), 0},
         {"park", "12345678901", "12345678901", FormatUiText(Text("IDS_S_DIGIT_PASSWORD"), {11}), 0},
@@ -110,13 +113,13 @@ TEST_F(DlgAdminTest, RefusesEachBadInputWithItsMessageAndSendsNothing)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         boxes.Clear();
-        Item<QWidget>(1016)->setFocus();
+        Item<QWidget>(kRefreshButton)->setFocus();
         Fill(c.id, c.password, c.confirmation);
-        Click(1009);
+        Click(kAddButton);
         ASSERT_EQ(boxes.Texts(), std::vector<QString>{c.text}) << "case " << i;
         EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
-        EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(c.focus ? c.focus : 1016)) << "case " << i;
-        EXPECT_EQ(Item<QLineEdit>(1021)->text(), c.id) << "case " << i; // the form stays as typed
+        EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(c.focus ? c.focus : kRefreshButton)) << "case " << i;
+        EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), c.id) << "case " << i; // the form stays as typed
     }
     EXPECT_EQ(Sent(20022), 0u);
 }
@@ -125,9 +128,10 @@ TEST_F(DlgAdminTest, SaveSendsTheAccountAndReloads)
 {
     Open();
     // Both buttons save; the built-in ID in other letter case is an ordinary one.
-    for (int button : {1009, 1011}) {
+    for (int button : {kAddButton, kUpdateButton}) {
         Fill("Daltrix", kTenKorean, kTenKorean);
-        Item<QComboBox>(1068)->setCurrentIndex(Item<QComboBox>(1068)->findData(button == 1009 ? 1 : 0));
+        Item<QComboBox>(kAuthorityCombo)
+            ->setCurrentIndex(Item<QComboBox>(kAuthorityCombo)->findData(button == kAddButton ? 1 : 0));
         Click(button);
     }
     ASSERT_EQ(Sent(20022), 2u);
@@ -139,9 +143,9 @@ TEST_F(DlgAdminTest, SaveSendsTheAccountAndReloads)
     EXPECT_EQ(payload, expected); // 20 bytes of password, authority 0 big-endian
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Ids(), (QStringList{"Daltrix", "kim", "lee"}));
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "");
-    EXPECT_EQ(Item<QLineEdit>(1022)->text(), "");
-    EXPECT_EQ(Item<QComboBox>(1068)->currentIndex(), 0);
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "");
+    EXPECT_EQ(Item<QLineEdit>(kPasswordEdit)->text(), "");
+    EXPECT_EQ(Item<QComboBox>(kAuthorityCombo)->currentIndex(), 0);
     EXPECT_EQ(Sent(20025), 3u); // opening and once per save
 }
 
@@ -159,15 +163,15 @@ TEST_F(DlgAdminTest, AFailedSaveKeepsTheFormAndTheList)
         owner.busy.clear();
         server.SetFault(20022, f.fault);
         Fill("park", "pw", "pw");
-        Click(1009);
+        Click(kAddButton);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].caption, "Tessara Work");
         if (!f.text.isEmpty()) {
             EXPECT_EQ(boxes.Texts()[0], f.text);
         }
         EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
-        EXPECT_EQ(Item<QLineEdit>(1021)->text(), "park");
-        EXPECT_EQ(Item<QLineEdit>(1022)->text(), "pw");
+        EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "park");
+        EXPECT_EQ(Item<QLineEdit>(kPasswordEdit)->text(), "pw");
         EXPECT_EQ(Sent(20025), 1u);
     }
 }
@@ -180,12 +184,12 @@ TEST_F(DlgAdminTest, DeletesTheSelectedAccountsInListOrder)
 
     SelectRows({0, 2});
     boxes.QueueAnswer(MessageAnswer::No);
-    Click(1010);
+    Click(kDeleteButton);
     EXPECT_EQ(Sent(20024), 0u);
 
     SelectRows({2, 0});
     boxes.QueueAnswer(MessageAnswer::Yes);
-    Click(1010);
+    Click(kDeleteButton);
     ASSERT_EQ(Sent(20024), 2u);
     EXPECT_EQ(server.ReceivedFor(20024)[0].payload[0], 'c');
     EXPECT_EQ(server.ReceivedFor(20024)[1].payload[0], 'l');
@@ -202,7 +206,7 @@ TEST_F(DlgAdminTest, DeleteWithoutSelectionAsksFirstThenSaysWhatIsMissing)
 {
     Open();
     List()->clearSelection();
-    Click(1010);
+    Click(kDeleteButton);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Question);
     EXPECT_EQ(boxes.Boxes()[1].text, Text("IDS_S_CHOOSE_ADMINISTRATOR"));
@@ -216,13 +220,13 @@ TEST_F(DlgAdminTest, ADeleteThatFailsPartwayReloadsWhatWasDeleted)
     Open();
     SelectRows({0, 1, 2});
     // kim disappears behind the dialog's back: its delete is refused (code 2).
-    server.Handle(20024, [this, calls = 0](const peer::ReceivedRequest& r) mutable {
+    server.Handle(20024, [calls = 0](const peer::ReceivedRequest& r) mutable {
         if (++calls == 2)
             return peer::PeerAnswer::Code(2);
         const std::string id(reinterpret_cast<const char*>(r.payload.data()));
         return peer::PeerAnswer::Code(id == "choi" ? 0 : 1);
     });
-    Click(1010);
+    Click(kDeleteButton);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].text, Text("IDS_S_FAIL_DELETE_ADMINISTRATOR"));
     EXPECT_EQ(Sent(20024), 2u); // stops at the first refusal
@@ -232,7 +236,7 @@ TEST_F(DlgAdminTest, ADeleteThatFailsPartwayReloadsWhatWasDeleted)
     boxes.Clear();
     server.SetFault(20024, {.code = 1});
     SelectRows({0});
-    Click(1010);
+    Click(kDeleteButton);
     EXPECT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(Sent(20025), 2u);
 }
@@ -247,9 +251,9 @@ TEST_F(DlgAdminTest, AFailedLoadShowsTheErrorAndEndsTheBusyIndicator)
     EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
 
     server.ClearFaults();
-    Click(1016);
+    Click(kRefreshButton);
     EXPECT_EQ(Ids(), (QStringList{"kim", "lee"}));
-    QTest::keyClick(Item<QLineEdit>(1021), Qt::Key_Return); // Enter does nothing
+    QTest::keyClick(Item<QLineEdit>(kIdEdit), Qt::Key_Return); // Enter does nothing
     EXPECT_TRUE(dlg->isVisible());
     Click(IDCANCEL);
     EXPECT_TRUE(ClosedWith(CDlgAdmin::kCloseCode));

@@ -1,4 +1,5 @@
 #include "organisation/CDlgDevice.h"
+#include "organisation/CDlgDeviceIds.h"
 
 #include "DialogFixture.h"
 #include "platform/ui/CListCtrlEx.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+using namespace CDlgDeviceIds;
 using namespace kov_protocol;
 
 namespace {
@@ -27,7 +29,7 @@ public:
         store.AddDevice(Device("2", "Lobby", "N"));
         store.AddDevice(Device("3", "Back door", "y"));
     }
-    CListCtrlEx* List() const { return Item<CListCtrlEx>(1042); }
+    CListCtrlEx* List() const { return Item<CListCtrlEx>(kDeviceList); }
     int RowOf(const QString& id) const
     {
         for (int row = 0; row < List()->GetItemCount(); ++row)
@@ -35,7 +37,7 @@ public:
                 return row;
         return -1;
     }
-    QCheckBox* Use() const { return Item<QCheckBox>(1067); }
+    QCheckBox* Use() const { return Item<QCheckBox>(kUseCheck); }
 };
 
 } // namespace
@@ -46,10 +48,10 @@ TEST_F(DlgDeviceTest, OpensWithNothingChosen)
     EXPECT_EQ(dlg->windowTitle(), Text("IDS_S_MENU_8"));
     EXPECT_EQ(List()->GetItemCount(), 3);
     EXPECT_EQ(List()->GetItemText(1, 2), "N");
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "");
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "");
     EXPECT_TRUE(Use()->isChecked());
     EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
-    Click(1011);
+    Click(kUpdateButton);
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_S_CHOOSE_TERMINAL")});
     EXPECT_EQ(Sent(20032), 0u);
 }
@@ -58,18 +60,18 @@ TEST_F(DlgDeviceTest, ChangingTheFlagSendsTheTerminalBackAndReloads)
 {
     Open();
     List()->SelectRow(RowOf("2"));
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "2");
-    EXPECT_EQ(Item<QLineEdit>(1012)->text(), "Lobby");
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "2");
+    EXPECT_EQ(Item<QLineEdit>(kNameEdit)->text(), "Lobby");
     EXPECT_FALSE(Use()->isChecked());
-    EXPECT_FALSE(Item<QLineEdit>(1021)->isEnabled());
+    EXPECT_FALSE(Item<QLineEdit>(kIdEdit)->isEnabled());
 
     Use()->setChecked(true);
-    Click(1011);
+    Click(kUpdateButton);
     ASSERT_EQ(Sent(20032), 1u);
     EXPECT_EQ(server.ReceivedFor(20032)[0].payload, Encoded(Device("2", "Lobby", "Y")));
     EXPECT_EQ(List()->GetItemText(RowOf("2"), 2), "Y");
-    EXPECT_EQ(Item<QLineEdit>(1021)->text(), "");     // the reload clears the form ...
-    EXPECT_FALSE(Item<QLineEdit>(1021)->isEnabled()); // ... and the ID stays disabled
+    EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "");     // the reload clears the form ...
+    EXPECT_FALSE(Item<QLineEdit>(kIdEdit)->isEnabled()); // ... and the ID stays disabled
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
@@ -81,7 +83,7 @@ TEST_F(DlgDeviceTest, OnlyAnUpperCaseYChecksTheBox)
         List()->SelectRow(RowOf(id));
         EXPECT_FALSE(Use()->isChecked()) << id;
     }
-    Click(1011);
+    Click(kUpdateButton);
     EXPECT_EQ(store.Devices()[3].use_flag.str(), "N");
 }
 
@@ -92,7 +94,7 @@ TEST_F(DlgDeviceTest, SendsTheNameBackAsTheBytesItCameWith)
     Open();
     List()->SelectRow(RowOf("5"));
     Use()->setChecked(true);
-    Click(1011);
+    Click(kUpdateButton);
     ASSERT_EQ(Sent(20032), 1u);
     EXPECT_EQ(server.ReceivedFor(20032)[0].payload, Encoded(Device("5", "Hall \xFF\xFE", "Y")));
 }
@@ -115,10 +117,10 @@ TEST_F(DlgDeviceTest, RefusesTerminalsThatDoNotFitTheRecord)
     for (const Case& c : cases) {
         boxes.Clear();
         List()->SelectRow(RowOf(QString::fromStdString(c.device.terminal_id.str())));
-        Item<QWidget>(1016)->setFocus();
-        Click(1011);
+        Item<QWidget>(kRefreshButton)->setFocus();
+        Click(kUpdateButton);
         EXPECT_EQ(boxes.Texts(), std::vector<QString>{c.text});
-        EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(c.focusOnName ? 1012 : 1016));
+        EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(c.focusOnName ? kNameEdit : kRefreshButton));
     }
     EXPECT_EQ(Sent(20032), 0u);
 }
@@ -139,14 +141,14 @@ TEST_F(DlgDeviceTest, AFailedChangeKeepsTheFormAndTheList)
         boxes.Clear();
         owner.busy.clear();
         server.SetFault(20032, f.fault);
-        Click(1011);
+        Click(kUpdateButton);
         if (f.texts.empty()) {
             EXPECT_EQ(boxes.Texts().size(), 1u);
         } else {
             EXPECT_EQ(boxes.Texts(), f.texts);
         }
         EXPECT_EQ(owner.busy, (std::vector<int>{1, 100}));
-        EXPECT_EQ(Item<QLineEdit>(1021)->text(), "1");
+        EXPECT_EQ(Item<QLineEdit>(kIdEdit)->text(), "1");
         EXPECT_FALSE(Use()->isChecked());
         EXPECT_EQ(Sent(20031), 1u); // not reloaded
     }
@@ -159,7 +161,7 @@ TEST_F(DlgDeviceTest, AFailedLoadKeepsTheDialogUsable)
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_FAIL_BRING_USER_LIST")});
     EXPECT_EQ(List()->GetItemCount(), 0);
     server.ClearFaults();
-    Click(1016);
+    Click(kRefreshButton);
     EXPECT_EQ(List()->GetItemCount(), 3);
     dlg->close();
     EXPECT_TRUE(ClosedWith(CDlgDevice::kCloseCode));

@@ -1,4 +1,5 @@
 #include "organisation/CDlgEnvironment.h"
+#include "organisation/CDlgEnvironmentIds.h"
 
 #include "DialogFixture.h"
 
@@ -6,6 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 
+using namespace CDlgEnvironmentIds;
 using namespace kov_protocol;
 
 namespace {
@@ -39,11 +41,11 @@ TEST_F(DlgEnvironmentTest, ShowsTheLastRecordAndSendsItBackOnApply)
     });
     Open();
     EXPECT_EQ(dlg->windowTitle(), Text("IDS_S_MENU_6"));
-    EXPECT_EQ(Item<QComboBox>(1004)->count(), 2);
-    EXPECT_EQ(Item<QComboBox>(1004)->currentText(), Text("IDS_S_WORK_MODE_1"));
-    EXPECT_TRUE(Item<QCheckBox>(1007)->isChecked());
-    EXPECT_FALSE(Item<QCheckBox>(1008)->isChecked());
-    EXPECT_FALSE(Item<QWidget>(1005)->isVisible());
+    EXPECT_EQ(Item<QComboBox>(kModeCombo)->count(), 2);
+    EXPECT_EQ(Item<QComboBox>(kModeCombo)->currentText(), Text("IDS_S_WORK_MODE_1"));
+    EXPECT_TRUE(Item<QCheckBox>(kOption1Check)->isChecked());
+    EXPECT_FALSE(Item<QCheckBox>(kOption2Check)->isChecked());
+    EXPECT_FALSE(Item<QWidget>(kLateGrantedEdit)->isVisible());
     EXPECT_TRUE(owner.busy.empty()); // these exchanges run without the busy indicator
 
     Click(IDOK);
@@ -61,10 +63,10 @@ TEST_F(DlgEnvironmentTest, ApplySendsTheChoicesMade)
 {
     store.SetEnvironment(Options(0, 7, 3, 0, 1));
     Open();
-    Item<QComboBox>(1004)->setCurrentIndex(1);
-    Item<QCheckBox>(1007)->setChecked(true);
-    Item<QCheckBox>(1008)->setChecked(false);
-    QTest::keyClick(Item<QComboBox>(1004), Qt::Key_Return); // Enter is Apply here
+    Item<QComboBox>(kModeCombo)->setCurrentIndex(1);
+    Item<QCheckBox>(kOption1Check)->setChecked(true);
+    Item<QCheckBox>(kOption2Check)->setChecked(false);
+    QTest::keyClick(Item<QComboBox>(kModeCombo), Qt::Key_Return); // Enter is Apply here
     ASSERT_EQ(store.Environments().size(), 1u);
     const wkEnvironment sent = store.Environments()[0];
     EXPECT_EQ(std::vector<int>({sent.reserved, sent.work_mode, sent.late_granted, sent.away_granted,
@@ -94,12 +96,12 @@ TEST_F(DlgEnvironmentTest, NothingLoadedMeansNothingToApply)
             server.SetFault(20011, *c.fault);
         Open();
         EXPECT_FALSE(Item<QPushButton>(IDOK)->isEnabled()) << c.name;
-        EXPECT_EQ(Item<QComboBox>(1004)->count(), 0) << c.name;
+        EXPECT_EQ(Item<QComboBox>(kModeCombo)->count(), 0) << c.name;
         ASSERT_EQ(boxes.Texts().size(), c.boxes) << c.name;
         if (c.key) {
             EXPECT_EQ(boxes.Texts()[0], Text(c.key)) << c.name;
         }
-        QTest::keyClick(Item<QCheckBox>(1007), Qt::Key_Return);
+        QTest::keyClick(Item<QCheckBox>(kOption1Check), Qt::Key_Return);
         EXPECT_EQ(Sent(20012), 0u) << c.name;
         EXPECT_TRUE(dlg->isVisible()) << c.name;
     }
@@ -109,14 +111,14 @@ TEST_F(DlgEnvironmentTest, AFailedApplyKeepsTheDialogAndItsChoices)
 {
     store.SetEnvironment(Options(0, 0, 0, 0, 0));
     Open();
-    Item<QCheckBox>(1008)->setChecked(true);
+    Item<QCheckBox>(kOption2Check)->setChecked(true);
 
     server.SetFault(20012, {.code = 4});
     Click(IDOK);
     EXPECT_EQ(boxes.Texts(),
               (std::vector<QString>{Text("IDS_S_RETRY_LOGIN"), Text("IDS_FAIL_INSERT_ENVIRONMENT")}));
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_TRUE(Item<QCheckBox>(1008)->isChecked());
+    EXPECT_TRUE(Item<QCheckBox>(kOption2Check)->isChecked());
 
     boxes.Clear();
     server.SetFault(20012, {.resetWithoutAnswer = true});

@@ -1,7 +1,10 @@
 #include "organisation/CDlgSystem.h"
+#include "organisation/CDlgSystemIds.h"
 #include "organisation/SystemSettings.h"
+#include "platform/os/QtTranslations.h"
 #include "protocol/ClientSession.h"
 #include "support/DialogOwner.h"
+#include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
 #include "text/UiText.h"
@@ -16,9 +19,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace CDlgSystemIds;
 
 namespace {
 
@@ -62,22 +66,22 @@ TEST_F(DlgSystemTest, LoadsTheSessionIntoTheForm)
 {
     Open();
     EXPECT_EQ(dlg->windowTitle(), LoadUiText("IDS_S_MENU_5"));
-    EXPECT_EQ(Item<CIPAddressCtrl>(1007)->AddressText(), "10.1.2.3");
-    EXPECT_EQ(Item<QLineEdit>(1009)->text(), "3700");
-    EXPECT_EQ(Item<QLineEdit>(1008)->text(), "kim");
-    EXPECT_EQ(Item<QLineEdit>(1138)->text(), "ta.example");
-    EXPECT_EQ(Item<QComboBox>(1092)->currentIndex(), 1);
-    EXPECT_EQ(Item<QComboBox>(1093)->currentText(), "ENG");
-    EXPECT_TRUE(Item<CIPAddressCtrl>(1007)->isVisible());
-    EXPECT_FALSE(Item<QLineEdit>(1138)->isVisible());
-    EXPECT_EQ(Item<QLabel>(1060)->text(), LoadUiText("IDS_S_ USER_ID"));
+    EXPECT_EQ(Item<CIPAddressCtrl>(kServerAddress)->AddressText(), "10.1.2.3");
+    EXPECT_EQ(Item<QLineEdit>(kPortEdit)->text(), "3700");
+    EXPECT_EQ(Item<QLineEdit>(kUserIdEdit)->text(), "kim");
+    EXPECT_EQ(Item<QLineEdit>(kHostNameEdit)->text(), "ta.example");
+    EXPECT_EQ(Item<QComboBox>(kWeekCombo)->currentIndex(), 1);
+    EXPECT_EQ(Item<QComboBox>(kLanguageCombo)->currentText(), "ENG");
+    EXPECT_TRUE(Item<CIPAddressCtrl>(kServerAddress)->isVisible());
+    EXPECT_FALSE(Item<QLineEdit>(kHostNameEdit)->isVisible());
+    EXPECT_EQ(Item<QLabel>(kUserIdLabel)->text(), LoadUiText("IDS_S_ USER_ID"));
 
     // The check box swaps the two server fields; both keep their texts.
-    Item<QCheckBox>(1137)->click();
-    EXPECT_FALSE(Item<CIPAddressCtrl>(1007)->isVisible());
-    EXPECT_TRUE(Item<QLineEdit>(1138)->isVisible());
-    EXPECT_EQ(Item<QLabel>(1059)->buddy(), Item<QLineEdit>(1138));
-    EXPECT_EQ(Item<CIPAddressCtrl>(1007)->AddressText(), "10.1.2.3");
+    Item<QCheckBox>(kUseHostNameCheck)->click();
+    EXPECT_FALSE(Item<CIPAddressCtrl>(kServerAddress)->isVisible());
+    EXPECT_TRUE(Item<QLineEdit>(kHostNameEdit)->isVisible());
+    EXPECT_EQ(Item<QLabel>(kServerAddressLabel)->buddy(), Item<QLineEdit>(kHostNameEdit));
+    EXPECT_EQ(Item<CIPAddressCtrl>(kServerAddress)->AddressText(), "10.1.2.3");
 }
 
 TEST_F(DlgSystemTest, RefusesAMissingAddressOrUserIdAndWritesNothing)
@@ -89,16 +93,16 @@ TEST_F(DlgSystemTest, RefusesAMissingAddressOrUserIdAndWritesNothing)
         int focus;
     };
     const std::vector<Case> cases = {
-        {"blank address", [](DlgSystemTest& t) { t.Item<CIPAddressCtrl>(1007)->ClearAddress(); },
-         "IDS_S_INPUT_SERVER_IP", 1007},
+        {"blank address", [](DlgSystemTest& t) { t.Item<CIPAddressCtrl>(kServerAddress)->ClearAddress(); },
+         "IDS_S_INPUT_SERVER_IP", kServerAddress},
         {"0.0.0.0 with host name chosen",
          [](DlgSystemTest& t) {
-             t.Item<CIPAddressCtrl>(1007)->SetAddress(0, 0, 0, 0);
-             t.Item<QCheckBox>(1137)->click();
+             t.Item<CIPAddressCtrl>(kServerAddress)->SetAddress(0, 0, 0, 0);
+             t.Item<QCheckBox>(kUseHostNameCheck)->click();
          },
-         "IDS_S_INPUT_SERVER_IP", 1007},
-        {"empty user ID", [](DlgSystemTest& t) { t.Item<QLineEdit>(1008)->clear(); },
-         "IDS_S_INPUT_SERVER_USER", 1008},
+         "IDS_S_INPUT_SERVER_IP", kServerAddress},
+        {"empty user ID", [](DlgSystemTest& t) { t.Item<QLineEdit>(kUserIdEdit)->clear(); },
+         "IDS_S_INPUT_SERVER_USER", kUserIdEdit},
     };
     for (const Case& c : cases) {
         boxes.Clear();
@@ -122,16 +126,16 @@ TEST_F(DlgSystemTest, RefusesAMissingAddressOrUserIdAndWritesNothing)
 TEST_F(DlgSystemTest, ABlankUserIdPassesAndAnEmptyPortStopsTheApply)
 {
     Open();
-    Item<QLineEdit>(1008)->setText("   ");
-    Item<QLineEdit>(1009)->clear();
-    Item<QLineEdit>(1138)->setText("new.example");
+    Item<QLineEdit>(kUserIdEdit)->setText("   ");
+    Item<QLineEdit>(kPortEdit)->clear();
+    Item<QLineEdit>(kHostNameEdit)->setText("new.example");
     Apply();
     ASSERT_EQ(boxes.Texts(), std::vector<QString>{LoadUiText("IDS_S_ENTER_INTEGER")});
     EXPECT_EQ(Config(), QString::fromLatin1(kConfig)); // nothing stored after the refused port
     EXPECT_EQ(session.Session().GetDefaultName(), "kim");
 
     boxes.Clear();
-    Item<QLineEdit>(1009)->setText("0");
+    Item<QLineEdit>(kPortEdit)->setText("0");
     Apply();
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{LoadUiText("IDS_S_UPDATE_SYSTEM_FILE")});
     EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Information);
@@ -144,13 +148,13 @@ TEST_F(DlgSystemTest, ABlankUserIdPassesAndAnEmptyPortStopsTheApply)
 TEST_F(DlgSystemTest, ApplyWritesEverythingAndClosesWithItsCode)
 {
     Open();
-    Item<CIPAddressCtrl>(1007)->SetAddress(192, 168, 7, 20);
-    Item<QLineEdit>(1009)->setText("4100");
-    Item<QLineEdit>(1008)->setText(QString::fromUtf8("관리자"));
-    Item<QComboBox>(1092)->setCurrentIndex(0);
-    Item<QComboBox>(1093)->setCurrentIndex(-1); // no language: -1, the English texts
-    Item<QCheckBox>(1137)->click();
-    Item<QLineEdit>(1138)->setText("ta2.example");
+    Item<CIPAddressCtrl>(kServerAddress)->SetAddress(192, 168, 7, 20);
+    Item<QLineEdit>(kPortEdit)->setText("4100");
+    Item<QLineEdit>(kUserIdEdit)->setText(QString::fromUtf8("관리자"));
+    Item<QComboBox>(kWeekCombo)->setCurrentIndex(0);
+    Item<QComboBox>(kLanguageCombo)->setCurrentIndex(-1); // no language: -1, the English texts
+    Item<QCheckBox>(kUseHostNameCheck)->click();
+    Item<QLineEdit>(kHostNameEdit)->setText("ta2.example");
     Apply();
 
     EXPECT_EQ(
@@ -173,7 +177,7 @@ TEST_F(DlgSystemTest, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     QFile::remove(session.Folder().FilePath("config.conf"));
     QDir(session.Folder().Path()).mkdir("config.conf"); // cannot be replaced by a file
     Open();
-    Item<QLineEdit>(1009)->setText("4200");
+    Item<QLineEdit>(kPortEdit)->setText("4200");
     Apply();
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{LoadUiText("IDS_FAIL_CREATE_FILE")});
     EXPECT_EQ(session.Session().GetServerPort(), 4200); // the session keeps the new values
@@ -185,7 +189,7 @@ TEST_F(DlgSystemTest, AFileThatCannotBeWrittenKeepsTheDialogOpen)
 TEST_F(DlgSystemTest, AStoredTextThatCannotBeConvertedChangesNothing)
 {
     Open();
-    Item<QLineEdit>(1008)->setText(QString::fromUtf8("kim😀"));
+    Item<QLineEdit>(kUserIdEdit)->setText(QString::fromUtf8("kim😀"));
     Apply();
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].contains(QString::fromUtf8("😀")));
@@ -208,14 +212,21 @@ TEST_F(DlgSystemTest, ModalRunFromTheLogin)
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        QTimer::singleShot(0, [&] {
-            auto* modal = qobject_cast<CDlgSystem*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            c.act(*modal);
-        });
+        ModalAnswers modals;
+        modals.Next<CDlgSystem>(c.act);
         EXPECT_EQ(CDlgSystem::RunModal(), c.result) << c.name;
         EXPECT_EQ(boxes.Texts().size(), c.boxes) << c.name;
     }
     QCoreApplication::sendPostedEvents(&owner);
     EXPECT_TRUE(owner.closeCodes.empty());
+}
+
+TEST_F(DlgSystemTest, ChoosingKoreanTurnsQtsOwnTextsKoreanAtOnce)
+{
+    Open();
+    Item<QComboBox>(1093)->setCurrentIndex(1);
+    Apply();
+    EXPECT_EQ(session.Session().Language.load(), 1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QString::fromUtf8("확인"));
+    platform::UseQtTranslations(0);
 }

@@ -128,28 +128,29 @@ TEST(ManagementList, FillSortsOnceAndHeaderClicksSortAndMoveTheArrow)
     EXPECT_EQ(widget.header()->sortIndicatorSection(), 0);
 }
 
-TEST(ManagementList, AFailedFillKeepsItsRowsSortedAndShowsTheError)
+TEST(ManagementList, AFailedFillKeepsItsRowsSortedAndPassesTheErrorOn)
 {
     ProfileFolder profile;
     ScriptedMessageBox boxes;
     CListCtrlEx widget;
     ManagementList list(kText);
     list.SetUp(&widget, {{"ID", Qt::AlignLeft, 100}, {"Name", Qt::AlignLeft, 100}});
-    list.Fill([&] {
-        list.Insert({"b", "tab\tinside"});
-        list.Insert({"a", "x"});
-        throw std::runtime_error("connection lost");
-    });
-    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"connection lost"});
+    try {
+        list.Fill([&] {
+            list.Insert({"a", "x"});
+            list.Insert({"b", "tab\tinside"}); // inserted on top: the sort puts it back
+            throw std::runtime_error("connection lost");
+        });
+        ADD_FAILURE() << "the fill's failure did not reach its caller";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "connection lost");
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()); // the caller's exchange shows it
+    EXPECT_TRUE(widget.updatesEnabled());
     EXPECT_EQ(FirstCells(widget), (QStringList{"a", "b"}));
     // A tab inside a cell stays in its cell.
     EXPECT_EQ(widget.GetItemData(1), (QStringList{"b", "tab\tinside"}));
     EXPECT_EQ(widget.GetItemText(1, 1), "tab\tinside");
-
-    std::vector<QString> other;
-    list.Fill([] { throw std::runtime_error("refused"); }, [&](const QString& t) { other.push_back(t); });
-    EXPECT_EQ(other, std::vector<QString>{"refused"});
-    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 TEST(ManagementList, RestoresAStoredColumnStateForItsNumberOfColumns)

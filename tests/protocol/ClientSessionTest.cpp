@@ -2,12 +2,17 @@
 
 #include "platform/os/Clock.h"
 #include "support/TestDirs.h"
+#include "text/UiText.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -86,16 +91,37 @@ TEST(ClientSessionConfig, RefusesWhatTheLibraryRefuses)
     }
 }
 
-TEST(ClientSessionConfig, MissingFileThrowsTheOpenFailureText)
+TEST(ClientSessionConfig, AFileThatCannotBeReadThrowsTheOpenFailureText)
 {
-    TempFolder dir;
-    try {
-        CreateClientSession(dir.StdPath("config.conf"));
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The file could not be opened.");
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> make; // leaves config.conf in the folder, or not
+    } cases[] = {
+        {"missing", [](const TempFolder&) {}},
+        {"a folder", [](const TempFolder& dir) { QDir(dir.Path()).mkdir("config.conf"); }},
+        {"no read permission",
+         [](const TempFolder& dir) {
+             dir.Write("config.conf", "server_port = 4000\n");
+             QFile(dir.FilePath("config.conf")).setPermissions(QFile::WriteOwner);
+         }},
+        // Reading this process's memory at offset 0 fails with EIO.
+        {"a read error",
+         [](const TempFolder& dir) { QFile::link("/proc/self/mem", dir.FilePath("config.conf")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "no read permission" && geteuid() == 0)
+            continue; // root reads it anyway
+        TempFolder dir;
+        c.make(dir);
+        try {
+            CreateClientSession(dir.StdPath("config.conf"));
+            FAIL() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "The file could not be opened.");
+        }
+        EXPECT_EQ(GetClientSession(), nullptr);
     }
-    EXPECT_EQ(GetClientSession(), nullptr);
 }
 
 TEST(ClientSessionConfig, WritesTheSevenKeysInTheirOrder)
@@ -135,6 +161,28 @@ TEST(ClientSessionState, LoginIdIsKeptApartFromTheRememberedName)
     const std::uint8_t digest[] = {0x00, 0x12, 0x34};
     session.SetSessionKey(SessionKey::FromDigest(digest, sizeof digest));
     EXPECT_EQ(session.GetSessionKey().Bytes(), (std::vector<std::uint8_t>{0x12, 0x34}));
+}
+
+// Only the process-wide session hands its Language to the UI texts: at its
+// creation, on every change, and English again once it ends.
+TEST(ClientSessionState, TheProcessWideSessionSetsTheUiTextLanguage)
+{
+    TempFolder dir;
+    dir.Write("config.conf", "Language = 1\n");
+    ClientSession standalone(dir.StdPath("config.conf"));
+    standalone.Language = 1;
+    EXPECT_EQ(UiTextLanguage(), 0);
+    {
+        ScopedSession s("Language = 1\n");
+        EXPECT_EQ(UiTextLanguage(), 1);
+        s.Session().Language = 0;
+        EXPECT_EQ(UiTextLanguage(), 0);
+        s.Session().ReadConfig();
+        EXPECT_EQ(UiTextLanguage(), 1);
+        standalone.Language = 0;
+        EXPECT_EQ(UiTextLanguage(), 1);
+    }
+    EXPECT_EQ(UiTextLanguage(), 0);
 }
 
 TEST(ClientSessionState, TimestampIsDecimalSecondsBeyond2038)

@@ -1,4 +1,4 @@
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 
 #include "peer/PeerFixture.h"
 #include "platform/os/Clock.h"

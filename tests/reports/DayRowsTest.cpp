@@ -629,3 +629,38 @@ TEST(DayRows, ChunkedDerivationEqualsOneUserAtATime)
             ASSERT_EQ(whole.rows[i], expected[i]) << i;
     }
 }
+
+TEST(DayRows, EarlyLeaveWithoutCheckInDatesTheCheckOutByTheScheduledStart)
+{
+    const Fixture f;
+    // A day shift's check-out before lunch lies on the start's day: the lunch comes off the early leave.
+    Check(f.Row({.in = "", .out = T("1100"), .outFrom = T("0900")}),
+          {X, "11:00", X, "06:00", X, X, X, X, "IDS_S_NO_RECODE+IDS_S_COMMA_EARLY", X, X}, "day shift");
+    // A night shift's check-out the next morning lies on a later day: no lunch comes off.
+    Check(f.Row({.in = "",
+                 .out = N("0500"),
+                 .start = T("2200"),
+                 .end = N("0600"),
+                 .inFrom = T("1800"),
+                 .inTo = N("0200"),
+                 .outFrom = N("0000"),
+                 .outTo = N("1000")}),
+          {X, "05:00", X, "01:00", X, X, X, X, "IDS_S_NO_RECODE+IDS_S_COMMA_EARLY", X, X}, "night shift");
+}
+
+TEST(DayRows, AHolidayWithoutRealWorkTimeIsNoWorkedHoliday)
+{
+    const Fixture f;
+    const DayResultList results = {
+        boost::make_shared<workResultUowt>(Result({.day = "20240305", .code = "H2"})),
+        // A holiday code without schedule times: its real work time stays empty.
+        boost::make_shared<workResultUowt>(Result(
+            {.day = "20240306", .in = N("0850"), .out = N("1800"), .code = "H0", .start = "", .end = ""})),
+    };
+    const DayRows out =
+        DeriveDayRows(results, {f.references, f.texts, {}}, DayReportKind::EachUserDistribute, u"20240306");
+    ASSERT_EQ(out.rows.size(), 3u);
+    EXPECT_EQ(out.rows[0].realWork, "08:00");
+    EXPECT_TRUE(out.rows[1].realWork.isEmpty());
+    EXPECT_EQ(out.rows[2].extension, LoadUiText("IDS_S_WORK_HOL_TIME") + "[1/2]");
+}

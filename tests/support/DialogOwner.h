@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/BusyIndicator.h"
-#include "platform/ui/DialogClosedEvent.h"
+#include "platform/interaction/BusyIndicator.h"
+#include "platform/interaction/DialogClosedEvent.h"
 
 #include <QWidget>
 

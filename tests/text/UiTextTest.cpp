@@ -3,7 +3,6 @@
 #include "platform/os/DebugOutput.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/ModuleDirectory.h"
-#include "protocol/ClientSession.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDirs.h"
 
@@ -31,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        SetUiTextLanguage(0);
         platform::SetDebugSink({});
         platform::SetModuleDirectoryOverride({});
     }
@@ -43,14 +43,14 @@ protected:
 
 TEST_F(UiTextFixture, PicksTheFileByLanguageAndExpandsEscapes)
 {
-    EXPECT_EQ(LoadUiText("IDS_S_APP_WINDOW_TITLE"), "Title EN"); // no session: English
-    ScopedSession session("Language = 2\n");
+    EXPECT_EQ(LoadUiText("IDS_S_APP_WINDOW_TITLE"), "Title EN"); // not set: English
+    SetUiTextLanguage(2);
     EXPECT_EQ(LoadUiText("IDS_TWO_LINES"), "first\nsecond\tcol");
     EXPECT_EQ(LoadUiText("IDS_ONLY_KOREAN"), "");
     ASSERT_EQ(debugLines.size(), 1u);
     EXPECT_EQ(debugLines[0], "\n IDS_ONLY_KOREAN is empty \n");
 
-    session.Session().Language = 1;
+    SetUiTextLanguage(1);
     EXPECT_EQ(LoadUiText("IDS_ONLY_KOREAN"), QString::fromUtf8("한국어"));
     EXPECT_EQ(LoadUiTextNarrow("IDS_ONLY_KOREAN"), std::string("\xC7\xD1\xB1\xB9\xBE\xEE"));
 }
@@ -58,9 +58,8 @@ TEST_F(UiTextFixture, PicksTheFileByLanguageAndExpandsEscapes)
 TEST_F(UiTextFixture, ErrorBoxCaptionFollowsTheLanguage)
 {
     ScriptedMessageBox boxes;
-    ScopedSession session;
     ShowErrorBox("oops");
-    session.Session().Language = 1;
+    SetUiTextLanguage(1);
     ShowErrorBox("oops");
     const auto shown = boxes.Boxes();
     ASSERT_EQ(shown.size(), 2u);

@@ -259,6 +259,12 @@ std::size_t TcpClientStream::ReadSome(void* data, std::size_t length)
     RequireOpen();
     if (length == 0)
         return 0;
+    // A large read with nothing buffered goes straight into the caller's bytes.
+    if (inPos_ == in_.size() && length >= kReceiveChunk) {
+        in_.clear();
+        inPos_ = 0;
+        return ReceiveAvailable(data, length);
+    }
     if (inPos_ == in_.size()) {
         in_.resize(kReceiveChunk);
         inPos_ = 0;

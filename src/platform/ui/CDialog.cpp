@@ -1,8 +1,8 @@
 #include "platform/ui/CDialog.h"
 
-#include "platform/ui/DialogClosedEvent.h"
-#include "platform/ui/ExceptionMessage.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/DialogClosedEvent.h"
+#include "platform/interaction/MessageBoxService.h"
+#include "text/ExceptionMessage.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 
@@ -146,21 +146,45 @@ bool CDialog::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void CDialog::ShowFormError(const FormError& error)
+namespace {
+
+QString FormErrorText(const FormError& error)
 {
     const QString format = LoadUiText(error.key);
+    if (!error.text.isNull())
+        return FormatUiText(format, {error.text});
     const auto& n = error.numbers;
     switch (n.size()) {
     case 0:
-        ShowErrorBox(format);
-        break;
+        return format;
     case 1:
-        ShowErrorBox(FormatUiText(format, {n[0]}));
-        break;
+        return FormatUiText(format, {n[0]});
     default:
-        ShowErrorBox(FormatUiText(format, {n[0], n[1]}));
+        return FormatUiText(format, {n[0], n[1]});
+    }
+}
+
+} // namespace
+
+void CDialog::ShowError(const QString& text, ErrorBox box)
+{
+    const QString program = QStringLiteral("Tessara Work");
+    switch (box) {
+    case ErrorBox::Standard:
+        ShowErrorBox(text);
+        break;
+    case ErrorBox::Program:
+        ShowMessageBox(text, program, MessageIcon::Error);
+        break;
+    case ErrorBox::ProgramWarning:
+        ShowMessageBox(text, program, MessageIcon::Warning);
         break;
     }
+}
+
+void CDialog::ShowFormError(const FormError& error, ErrorBox box)
+{
+    ShowError(FormErrorText(error), box);
     if (error.focus != 0)
         if (QWidget* control = GetDlgItem(error.focus))
             control->setFocus();
@@ -248,6 +272,21 @@ void CDialog::RunGuarded(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e));
     }
+}
+
+bool CDialog::RunExchange(const std::function<bool()>& work, ExchangeStyle style)
+{
+    QString failure;
+    {
+        ScopedBusy busy(style.busy ? BusyOwner() : nullptr);
+        try {
+            return work();
+        } catch (const std::exception& e) {
+            failure = ExceptionMessage(e);
+        }
+    } // the indicator stops before the box
+    ShowError(failure, style.box);
+    return false;
 }
 
 BusyIndicator* CDialog::BusyOwner() const

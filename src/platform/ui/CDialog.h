@@ -9,10 +9,14 @@
 //     "idOK" (1), "idCancel" (2). Labels are buddies of their controls and
 //     the .ui's tab order follows the form. Texts in the template are
 //     placeholders; the real ones come from UI text keys at initialisation.
+//   - Its control IDs have names, in <Dialog>Ids.h beside it (widget-free,
+//     so its form checks and its tests use the same names):
+//         namespace CDlgThingIds { enum : int { kNameEdit = 1012, kSaveButton = 1011 }; }
+//     The dialog reaches a control by name only: Control<QLineEdit>(kNameEdit).
 //   - The dialog owns `std::unique_ptr<Ui::Template<N>> ui_` (ui_Template<N>.h
 //     is included by the .cpp only) and calls ui_->setupUi(this) in its
 //     constructor; the base is told the close code it posts when it closes
-//     modeless (0: none). Tests find controls by ID: Control<QLineEdit>(1021).
+//     modeless (0: none), `static constexpr int kCloseCode` of the dialog.
 //   - OnInitDialog fills combos and lists, binds edit texts with BindText /
 //     BindNumber (in member order), sets texts (SetDlgItemTexts) and calls
 //     UpdateData(false). Buttons are wired with OnCommand(id, handler).
@@ -23,22 +27,41 @@
 //   - Modal: CDlgX dlg; dlg.DoModal() returns the code given to EndDialog.
 //   - Enter sends IDOK (OnOK), Escape IDCANCEL (OnCancel), the close box
 //     OnClose (which by default is IDCANCEL).
-//   - Around server exchanges: ScopedBusy busy(BusyOwner()); the indicator
-//     ends on every path.
+//   - Every server exchange goes through Exchange, and the handler goes on
+//     only when it returns true:
+//         if (!Exchange([&] { return CBaseController().SetThing(record); }))
+//             return; // a box was shown; the form stays as it was
+//     A request that shows its own box on a refusal returns false from the
+//     lambda; Exchange adds no box of its own then.
 
-#include "platform/ui/BusyIndicator.h"
-#include "platform/ui/FormError.h"
+#include "platform/interaction/BusyIndicator.h"
+#include "platform/interaction/FormError.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+
+// How a dialog's error box looks; a dialog uses the one its behaviour names.
+enum class ErrorBox {
+    Standard,       // ShowErrorBox: the caption of "IDS_S_APP_WINDOW_TITLE", error icon
+    Program,        // the literal caption "Tessara Work", error icon
+    ProgramWarning, // the literal caption "Tessara Work", warning icon
+};
+
+// How one exchange runs: with the owner's busy indicator or without, and
+// which box shows its failure.
+struct ExchangeStyle {
+    bool busy = true;
+    ErrorBox box = ErrorBox::Standard;
+};
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -73,7 +96,9 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     // Shows the error box of a refused input and moves the focus where it says.
-    void ShowFormError(const FormError& error);
+    void ShowFormError(const FormError& error, ErrorBox box = ErrorBox::Standard);
+    // Shows a failure's text in the given box.
+    static void ShowError(const QString& text, ErrorBox box = ErrorBox::Standard);
 
     // Lets the edit with the ID accept digits only.
     void SetDigitsOnly(int id);
@@ -113,6 +138,15 @@ protected:
     // Runs a handler with the same guard as OnCommand.
     static void RunGuarded(const std::function<void()>& handler);
 
+    // One server exchange (or a run of them that stands or falls together).
+    // While `work` runs, the owner's busy indicator is on (style.busy). When
+    // `work` throws, the indicator stops first, then the exception's text is
+    // shown in the style's box, and the result is false: the handler returns
+    // and the dialog stays as it was. Otherwise the result is what `work`
+    // returned (true for a `work` that returns nothing); a false from a
+    // request function means it has shown its own box, so none is added.
+    template <class Work> bool Exchange(Work&& work, ExchangeStyle style = {});
+
     // The busy indicator of the owner, when the owner has one (the main frame).
     BusyIndicator* BusyOwner() const;
 
@@ -131,6 +165,7 @@ private:
         int* number;
     };
 
+    bool RunExchange(const std::function<bool()>& work, ExchangeStyle style);
     void PrepareTemplate();
     [[noreturn]] void MissingControl(int id) const;
     void MoveToCentre();
@@ -149,4 +184,18 @@ template <class T> T* CDialog::Control(int id) const
     if (!control)
         MissingControl(id);
     return control;
+}
+
+template <class Work> bool CDialog::Exchange(Work&& work, ExchangeStyle style)
+{
+    return RunExchange(
+        [&work]() -> bool {
+            if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
+                work();
+                return true;
+            } else {
+                return static_cast<bool>(work());
+            }
+        },
+        style);
 }

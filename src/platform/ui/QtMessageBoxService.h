@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MessageBoxService.h"
+#include "platform/interaction/MessageBoxService.h"
 
 #include <QObject>
 #include <QPointer>

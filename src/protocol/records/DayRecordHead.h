@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -27,8 +27,25 @@ struct DayRecordHead {
     TextField<65> in_terminal;
     TextField<65> out_terminal;
 
-    void DecodeHead(wire::ByteReader& r);
-    void EncodeHead(wire::ByteWriter& w) const;
+    // The head's layout, the start of each derived record's layout.
+    template <class Fields, class Self> static void HeadLayout(Fields& f, Self& r)
+    {
+        f.Text(r.day);
+        f.Padding(3);
+        f.I32BE(r.user_number);
+        f.Text(r.check_in);
+        f.Text(r.check_out);
+        f.Text(r.work_code);
+        f.Text(r.work_start);
+        f.Text(r.work_end);
+        f.Text(r.in_from);
+        f.Text(r.in_to);
+        f.Text(r.out_from);
+        f.Text(r.out_to);
+        f.Text(r.remark);
+        f.Text(r.in_terminal);
+        f.Text(r.out_terminal);
+    }
 };
 
 } // namespace kov_protocol

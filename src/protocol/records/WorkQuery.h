@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -16,8 +16,15 @@ struct WorkQuery {
     TextField<14> to;
     std::int32_t selector = 0;
 
-    static WorkQuery Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.from);
+        f.Text(r.to);
+        f.I32BE(r.selector);
+        f.Padding(32);
+    }
+    static WorkQuery Decode(wire::ByteReader& r) { return DecodeFields<WorkQuery>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -15,8 +15,17 @@ struct wkDepartment {
     TextField<9> parent_code;
     TextField<65> dept_name;
 
-    static wkDepartment Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.dept_code);
+        f.Padding(3);
+        f.I32BE(r.level);
+        f.Text(r.parent_code);
+        f.Text(r.dept_name);
+        f.Padding(2);
+    }
+    static wkDepartment Decode(wire::ByteReader& r) { return DecodeFields<wkDepartment>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

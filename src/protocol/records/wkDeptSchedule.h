@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 namespace kov_protocol {
 
@@ -19,8 +19,20 @@ struct wkDeptSchedule {
     TextField<15> out_from;
     TextField<15> out_to;
 
-    static wkDeptSchedule Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.dept_code);
+        f.Text(r.date);
+        f.Text(r.work_code);
+        f.Text(r.work_start);
+        f.Text(r.work_end);
+        f.Text(r.in_from);
+        f.Text(r.in_to);
+        f.Text(r.out_from);
+        f.Text(r.out_to);
+    }
+    static wkDeptSchedule Decode(wire::ByteReader& r) { return DecodeFields<wkDeptSchedule>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

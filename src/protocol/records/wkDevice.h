@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 namespace kov_protocol {
 
@@ -12,8 +12,14 @@ struct wkDevice {
     TextField<65> terminal_name;
     TextField<2> use_flag; // "Y" or "N"
 
-    static wkDevice Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.terminal_id);
+        f.Text(r.terminal_name);
+        f.Text(r.use_flag);
+    }
+    static wkDevice Decode(wire::ByteReader& r) { return DecodeFields<wkDevice>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/ByteCodec.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -17,8 +17,17 @@ struct wkEnvironment {
     std::int32_t option1 = 0;
     std::int32_t option2 = 0;
 
-    static wkEnvironment Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.I32BE(r.reserved);
+        f.I32BE(r.work_mode);
+        f.I32BE(r.late_granted);
+        f.I32BE(r.away_granted);
+        f.I32BE(r.option1);
+        f.I32BE(r.option2);
+    }
+    static wkEnvironment Decode(wire::ByteReader& r) { return DecodeFields<wkEnvironment>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -13,8 +13,14 @@ struct wkGroup {
     std::int32_t group_id = 0;
     TextField<51> group_name;
 
-    static wkGroup Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.I32BE(r.group_id);
+        f.Text(r.group_name);
+        f.Padding(1);
+    }
+    static wkGroup Decode(wire::ByteReader& r) { return DecodeFields<wkGroup>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -33,8 +33,32 @@ struct wkTimeCode {
     TextField<5> meal_deductions; // MMmm: minutes deducted at check-in and at check-out
     std::int32_t apply_mode = 0;
 
-    static wkTimeCode Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.code);
+        f.Text(r.name);
+        f.Text(r.kind);
+        f.Text(r.work_start);
+        f.Text(r.work_end);
+        f.Text(r.in_from);
+        f.Text(r.in_to);
+        f.Text(r.out_from);
+        f.Text(r.out_to);
+        f.Text(r.early_min);
+        f.Text(r.early_max);
+        f.Text(r.early_deduction);
+        f.Text(r.extension_min);
+        f.Text(r.extension_max);
+        f.Text(r.extension_deduction);
+        f.Text(r.overtime_min);
+        f.Text(r.overtime_max);
+        f.Text(r.overtime_deduction);
+        f.Text(r.meal_deductions);
+        f.Padding(3);
+        f.I32BE(r.apply_mode);
+    }
+    static wkTimeCode Decode(wire::ByteReader& r) { return DecodeFields<wkTimeCode>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -22,8 +22,23 @@ struct wkUser {
     TextField<2> retired;         // "Y" for a user who has left, "N" otherwise
     std::int32_t mark_number = 0; // filled by the server
 
-    static wkUser Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.I32BE(r.user_number);
+        f.Text(r.name);
+        f.Text(r.pin);
+        f.Text(r.phone);
+        f.Text(r.column_1);
+        f.Text(r.column_2);
+        f.Text(r.column_3);
+        f.Text(r.remark);
+        f.Text(r.dept_code);
+        f.Text(r.retired);
+        f.Padding(2);
+        f.I32BE(r.mark_number);
+    }
+    static wkUser Decode(wire::ByteReader& r) { return DecodeFields<wkUser>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -11,8 +11,9 @@ struct wkUserSchedule : DayRecordHead {
 
     wkUserSchedule() { user_number = -1; }
 
-    static wkUserSchedule Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r) { HeadLayout(f, r); }
+    static wkUserSchedule Decode(wire::ByteReader& r) { return DecodeFields<wkUserSchedule>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

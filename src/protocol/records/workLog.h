@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -18,8 +18,17 @@ struct workLog {
     std::int32_t event_code = 0;
     std::int32_t key_code = 0;
 
-    static workLog Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.time);
+        f.I32BE(r.user_number);
+        f.Padding(kUnusedSize);
+        f.Text(r.terminal_id);
+        f.I32BE(r.event_code);
+        f.I32BE(r.key_code);
+    }
+    static workLog Decode(wire::ByteReader& r) { return DecodeFields<workLog>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

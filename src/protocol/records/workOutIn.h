@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/TextField.h"
+#include "protocol/records/RecordFields.h"
 
 #include <cstdint>
 
@@ -23,8 +23,24 @@ struct workOutIn {
     std::int32_t return_key = 0;
     TextField<129> remark;
 
-    static workOutIn Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        f.Text(r.record_stamp);
+        f.Padding(1);
+        f.I32BE(r.user_number);
+        f.Text(r.out_stamp);
+        f.Text(r.return_stamp);
+        f.Text(r.out_terminal);
+        f.Text(r.return_terminal);
+        f.I32BE(r.out_event);
+        f.I32BE(r.return_event);
+        f.I32BE(r.out_key);
+        f.I32BE(r.return_key);
+        f.Text(r.remark);
+        f.Padding(3);
+    }
+    static workOutIn Decode(wire::ByteReader& r) { return DecodeFields<workOutIn>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -12,8 +12,14 @@ struct workResult : DayRecordHead {
 
     TextField<5> extra; // the client neither fills nor reads it
 
-    static workResult Decode(wire::ByteReader& r);
-    void Encode(wire::ByteWriter& w) const;
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        HeadLayout(f, r);
+        f.Text(r.extra);
+        f.Padding(3);
+    }
+    static workResult Decode(wire::ByteReader& r) { return DecodeFields<workResult>(r); }
+    void Encode(wire::ByteWriter& w) const { EncodeFields(*this, w); }
 };
 
 } // namespace kov_protocol

@@ -1,5 +1,6 @@
 // Administrator accounts; every failure takes the throw road.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
+#include "protocol/SecretWipe.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;
@@ -35,6 +36,7 @@ bool CBaseController::SaveAdministrator(const std::string& adminId, const std::s
     static const RequestSpec spec{
         .command = 20022, .road = FailureRoad::Throw, .failureKey = "IDS_S_FAIL_INSERT_ADMINISTRATOR"};
     std::vector<std::uint8_t> payload;
+    WipeOnExit wipePayload(payload);
     wire::ByteWriter w(payload);
     requests::PutText(w, adminId, kAdminIdWidth);
     requests::PutText(w, password, kPasswordWidth);

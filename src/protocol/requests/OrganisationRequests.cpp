@@ -1,5 +1,5 @@
 // Options, terminals, groups and departments.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;

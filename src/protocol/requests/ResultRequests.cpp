@@ -1,5 +1,5 @@
 // Day results, terminal logs and out/return records, and their corrections.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;

@@ -1,5 +1,5 @@
 // Schedules of departments and users, re-processing, and the work-data change notice.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;

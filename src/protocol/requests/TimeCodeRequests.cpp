@@ -1,5 +1,5 @@
 // Time codes of all four kinds.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 
 using namespace kov_protocol;

@@ -1,5 +1,5 @@
 // Users, classification column values and photos.
-#include "protocol/CBaseController.h"
+#include "protocol/RequestRoad.h"
 #include "protocol/requests/RequestPayload.h"
 #include "text/UiText.h"
 

@@ -1,5 +1,6 @@
 #include "reports/day/DayRows.h"
 
+#include "platform/os/ParallelChunks.h"
 #include "reports/day/TimeArithmetic.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -415,9 +415,11 @@ void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRow
 
     const long long a = TimeTextToMinutes(r.attend);
     long long l = TimeTextToMinutes(r.leave);
-    // The check-out's date after the check-in's: the leave lies on the next day.
-    if (!r.checkIn.isEmpty() && !r.checkOut.isEmpty() &&
-        TextChars(r.checkOut, 1, 8).compare(TextChars(r.checkIn, 1, 8)) > 0)
+    // The check-out's date after the check-in's (without a check-in, after the
+    // scheduled start's): the leave lies on the next day.
+    const QString& from = r.checkIn.isEmpty() ? r.workStart : r.checkIn;
+    if (!from.isEmpty() && !r.checkOut.isEmpty() &&
+        TextChars(r.checkOut, 1, 8).compare(TextChars(from, 1, 8)) > 0)
         l += 1440;
 
     const long long ls = u.TimeGroupMinutes(0);
@@ -502,169 +504,187 @@ const QString& DayRowBuilder::SharedDay(std::string_view day)
     return it->second;
 }
 
-void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
-{
-    row.Clear();
-    UnitsOfWorkingTime& rules = rules_;
-    CopyRules(result, rules);
-    const DayRowContext& context = context_;
-    const DayRowOptions& options = context.options;
+namespace {
 
-    // 1. Identity, code values, stamps.
-    row.userNumber = result.user_number;
-    row.day = SharedDay(result.day.view());
-    if (const UserValues* user = context.references.User(result.user_number)) {
-        row.userName = user->name;
-        row.deptCode = user->deptCode;
-        row.deptName = user->deptName;
-    }
-    row.workCode = Shared(result.work_code.view(), codeMemo_);
-    const WorkCodeValues& code = context.references.WorkCodeTimes(result.work_code.view());
-    row.workName = code.name;
-    row.kind = code.kindText;
-    row.checkIn = ToWide(result.check_in.view());
-    row.checkOut = ToWide(result.check_out.view());
-    const ScheduleTexts& schedule = SharedSchedule(result);
-    row.workStart = schedule.start;
-    row.workEnd = schedule.end;
-    row.inFrom = schedule.inFrom;
-    row.inTo = schedule.inTo;
-    row.outFrom = schedule.outFrom;
-    row.outTo = schedule.outTo;
-    row.allowance = Shared(result.extra.view(), allowanceMemo_);
+// The day result in hand while its row is derived, step by step.
+struct DayInHand {
+    DayResultRow& row;
+    const WorkCodeValues& code;
+    const UnitsOfWorkingTime& rules;
+    const DayRowOptions& options;
     // Each stamp read once; a stamp replaced by the schedule takes its value.
-    std::optional<long long> in = StampMinutes(row.checkIn);
-    std::optional<long long> out = StampMinutes(row.checkOut);
-    const std::optional<long long> start = schedule.startMinutes;
-    const std::optional<long long> end = schedule.endMinutes;
+    std::optional<long long> in, out, start, end;
+    bool holidayMode2 = false; // a holiday code with apply mode 2
+    bool asWorkDay = false;    // a work code, or a holiday code with apply mode 1
+    bool inInside = false;     // a check-in inside its window
+    bool outInside = false;    // a check-out inside its window
+};
 
-    const bool holidayMode2 =
-        code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply2;
-
-    // 2. Check-in allowance: a check-in at most that many minutes after the start counts as the start.
+// 2. Check-in allowance: a check-in at most that many minutes after the start counts as the start.
+void ApplyCheckInAllowance(DayInHand& d)
+{
+    DayResultRow& row = d.row;
     if (!row.checkIn.isEmpty()) {
-        if (!holidayMode2) {
-            const QString d = Diff(in, start);
-            const int m = TimeTextToMinutes(d);
-            if (!IsNoTime(d) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2))) {
+        if (!d.holidayMode2) {
+            const QString diff = Diff(d.in, d.start);
+            const int m = TimeTextToMinutes(diff);
+            if (!IsNoTime(diff) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2))) {
                 row.checkIn = row.workStart;
-                in = start;
+                d.in = d.start;
             }
         }
-    } else if (options.option1 == 1 && code.kind == TimeCodeKind::Work) {
+    } else if (d.options.option1 == 1 && d.code.kind == TimeCodeKind::Work) {
         row.checkIn = row.workStart;
-        in = start;
+        d.in = d.start;
     }
+}
 
-    // 3. Check-out allowance.
+// 3. Check-out allowance: a check-out at most that many minutes before the end counts as the end.
+void ApplyCheckOutAllowance(DayInHand& d)
+{
+    DayResultRow& row = d.row;
     if (!row.checkOut.isEmpty()) {
-        if (!holidayMode2) {
-            const QString d = Diff(end, out);
-            const int m = TimeTextToMinutes(d);
+        if (!d.holidayMode2) {
+            const QString diff = Diff(d.end, d.out);
+            const int m = TimeTextToMinutes(diff);
             const QStringView allowance(row.allowance);
-            if (!IsNoTime(d) && m > 0 &&
+            if (!IsNoTime(diff) && m > 0 &&
                 m <= ReadNumber(allowance.size() > 2 ? allowance.last(2) : allowance)) {
                 row.checkOut = row.workEnd;
-                out = end;
+                d.out = d.end;
             }
         }
-    } else if (options.option2 == 1 && code.kind == TimeCodeKind::Work) {
+    } else if (d.options.option2 == 1 && d.code.kind == TimeCodeKind::Work) {
         row.checkOut = row.workEnd;
-        out = end;
+        d.out = d.end;
     }
+}
 
-    // 4. Late.
+// 4. Late.
+void DeriveLate(DayInHand& d)
+{
+    DayResultRow& row = d.row;
     row.late = NoTime();
-    if (Earlier(row.workStart, row.checkIn) && rules.late_calculation == 1) {
-        row.late = RoundToTenMinutes(Diff(in, start), rules, RoundingCategory::Late);
+    if (Earlier(row.workStart, row.checkIn) && d.rules.late_calculation == 1) {
+        row.late = RoundToTenMinutes(Diff(d.in, d.start), d.rules, RoundingCategory::Late);
         if (row.late == QLatin1String("00:00"))
             row.late = NoTime();
     }
+}
 
-    // 5. Attend.
-    const bool inInside = !row.checkIn.isEmpty() && Inside(row.checkIn, row.inFrom, row.inTo);
+// 5. Attend.
+void DeriveAttend(DayInHand& d)
+{
+    DayResultRow& row = d.row;
+    d.inInside = !row.checkIn.isEmpty() && Inside(row.checkIn, row.inFrom, row.inTo);
     if (row.checkIn.isEmpty()) {
         row.attend = row.late = row.earlyLeave = row.earlyWork = row.extension = row.overtime = row.night =
             NoTime();
-    } else if (inInside) {
+    } else if (d.inInside) {
         row.attend = ClockOfStamp(row.checkIn);
     } else {
         row.attend = row.late = NoTime();
     }
+}
 
-    // 6. Early leave.
+// 6. Early leave.
+void DeriveEarlyLeave(DayInHand& d)
+{
+    DayResultRow& row = d.row;
     row.earlyLeave = NoTime();
-    if (Earlier(row.checkOut, row.workEnd) && rules.early_calculation == 1) {
-        row.earlyLeave = RoundToTenMinutes(Diff(end, out), rules, RoundingCategory::EarlyLeave);
+    if (Earlier(row.checkOut, row.workEnd) && d.rules.early_calculation == 1) {
+        row.earlyLeave = RoundToTenMinutes(Diff(d.end, d.out), d.rules, RoundingCategory::EarlyLeave);
         if (row.earlyLeave == QLatin1String("00:00"))
             row.earlyLeave = NoTime();
     }
+}
 
-    // 7. Leave.
-    const bool outInside = !row.checkOut.isEmpty() && Inside(row.checkOut, row.outFrom, row.outTo);
-    if (outInside)
+// 7. Leave.
+void DeriveLeave(DayInHand& d)
+{
+    DayResultRow& row = d.row;
+    d.outInside = !row.checkOut.isEmpty() && Inside(row.checkOut, row.outFrom, row.outTo);
+    if (d.outInside)
         row.leave = ClockOfStamp(row.checkOut);
     else
         row.leave = row.earlyLeave = NoTime();
+}
 
-    // 8. Early work: from the check-in to the scheduled start.
+// 8. Early work: from the check-in to the scheduled start.
+void DeriveEarlyWork(DayInHand& d)
+{
+    DayResultRow& row = d.row;
+    const WorkCodeValues& code = d.code;
     row.earlyWork = NoTime();
-    if (!Unused(code.earlyMin, code.earlyMax) && Earlier(row.checkIn, row.workStart) && inInside) {
-        row.earlyWork = Limited(Diff(start, in), code.earlyMin, code.earlyMax, code.earlyDeduction, Zero4());
+    if (!Unused(code.earlyMin, code.earlyMax) && Earlier(row.checkIn, row.workStart) && d.inInside) {
+        row.earlyWork =
+            Limited(Diff(d.start, d.in), code.earlyMin, code.earlyMax, code.earlyDeduction, Zero4());
         if (!Absent(row.earlyWork))
-            row.earlyWork = RoundToTenMinutes(row.earlyWork, rules, RoundingCategory::EarlyWork);
+            row.earlyWork = RoundToTenMinutes(row.earlyWork, d.rules, RoundingCategory::EarlyWork);
     }
+}
 
-    // 9. Extension and night: from the scheduled end to the check-out.
+// 9. Extension and night: from the scheduled end to the check-out.
+void DeriveExtensionAndNight(DayInHand& d)
+{
+    DayResultRow& row = d.row;
+    const WorkCodeValues& code = d.code;
     row.extension = row.night = NoTime();
-    if (!Unused(code.extensionMin, code.extensionMax) && Earlier(row.workEnd, row.checkOut) && outInside) {
-        const QString x =
-            Limited(Diff(out, end), code.extensionMin, code.extensionMax, code.extensionDeduction, Zero4());
+    if (!Unused(code.extensionMin, code.extensionMax) && Earlier(row.workEnd, row.checkOut) && d.outInside) {
+        const QString x = Limited(Diff(d.out, d.end), code.extensionMin, code.extensionMax,
+                                  code.extensionDeduction, Zero4());
         if (!Absent(x)) {
-            row.extension = RoundToTenMinutes(x, rules, RoundingCategory::Extension);
-            SplitNight(row, rules);
+            row.extension = RoundToTenMinutes(x, d.rules, RoundingCategory::Extension);
+            SplitNight(row, d.rules);
         }
     }
+}
 
-    // 10. Overtime: early work and extension, then the night.
+// 10. Overtime: early work and extension, then the night.
+void DeriveOvertime(DayInHand& d)
+{
+    DayResultRow& row = d.row;
     row.overtime = NoTime();
-    if (!Unused(code.overtimeMin, code.overtimeMax)) {
-        const bool early = !Absent(row.earlyWork);
-        const bool extension = !Absent(row.extension);
-        if (early && extension)
-            row.overtime = AddTimeTexts(kDurationForm, row.earlyWork, row.extension, kTimeSum);
-        else if (early)
-            row.overtime = row.earlyWork;
-        else if (extension)
-            row.overtime = row.extension;
-        if (!Absent(row.night))
-            row.overtime = AddTimeTexts(kDurationForm, row.overtime, row.night, kTimeSum);
-    }
+    if (Unused(d.code.overtimeMin, d.code.overtimeMax))
+        return;
+    const bool early = !Absent(row.earlyWork);
+    const bool extension = !Absent(row.extension);
+    if (early && extension)
+        row.overtime = AddTimeTexts(kDurationForm, row.earlyWork, row.extension, kTimeSum);
+    else if (early)
+        row.overtime = row.earlyWork;
+    else if (extension)
+        row.overtime = row.extension;
+    if (!Absent(row.night))
+        row.overtime = AddTimeTexts(kDurationForm, row.overtime, row.night, kTimeSum);
+}
 
-    // 11. The kind's own step and the result.
-    DayResult result_ = DayResult::None;
-    const bool asWorkDay = code.kind == TimeCodeKind::Work || (code.kind == TimeCodeKind::Holiday &&
-                                                               code.applyMode == TimeCodeApplyMode::Apply1);
-    if (asWorkDay) {
-        result_ = StateResult(CheckInState(row, options), CheckOutState(row, options), code.kind);
-    } else if (code.kind == TimeCodeKind::Holiday) {
+// 11. The kind's own step; gives the day's result.
+DayResult ApplyKindStep(DayInHand& d)
+{
+    DayResultRow& row = d.row;
+    const WorkCodeValues& code = d.code;
+    if (d.asWorkDay)
+        return StateResult(CheckInState(row, d.options), CheckOutState(row, d.options), code.kind);
+    switch (code.kind) {
+    case TimeCodeKind::Holiday:
         row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
-        if (holidayMode2) {
+        if (d.holidayMode2) {
             if (Unused(code.overtimeMin, code.overtimeMax)) {
                 row.overtime = NoTime();
             } else {
                 row.attend = ClockOrNoTime(row.checkIn);
                 row.leave = ClockOrNoTime(row.checkOut);
-                row.overtime = TripOvertime(in, out, code);
+                row.overtime = TripOvertime(d.in, d.out, code);
             }
         } else {
             row.attend = row.leave = NoTime();
         }
-        result_ = DayResult::Holiday;
-    } else if (code.kind == TimeCodeKind::Vacation) {
+        return DayResult::Holiday;
+    case TimeCodeKind::Vacation:
         row.late = row.earlyLeave = NoTime();
-        result_ = DayResult::Vacation;
-    } else if (code.kind == TimeCodeKind::BusinessTrip) {
+        return DayResult::Vacation;
+    case TimeCodeKind::BusinessTrip:
         row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
         if (Unused(code.overtimeMin, code.overtimeMax)) {
             if (code.applyMode == TimeCodeApplyMode::Ignore)
@@ -673,47 +693,114 @@ void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
         } else {
             row.attend = ClockOrNoTime(row.checkIn);
             row.leave = ClockOrNoTime(row.checkOut);
-            row.overtime = TripOvertime(in, out, code);
+            row.overtime = TripOvertime(d.in, d.out, code);
         }
-        result_ = DayResult::BusinessTrip;
+        return DayResult::BusinessTrip;
+    default:
+        return DayResult::None;
     }
-    row.result = resultTexts_[static_cast<std::size_t>(result_)];
+}
 
-    // 12. Real and weighted work time.
-    if (!row.workStart.isEmpty() && !row.workEnd.isEmpty()) {
-        const bool absence = result_ == DayResult::Absence;
-        // ComputeOvertimes writes only early leave, real and weighted work time
-        // and its overtime copy, so running it on the row gives what the row
-        // would take from a working copy; the overtime copy stays empty here.
-        if (asWorkDay) {
-            ComputeOvertimes(row, rules, options);
+// 12. Real and weighted work time, with a scheduled start and end only.
+void DeriveWorkTimes(DayInHand& d, DayResult result)
+{
+    DayResultRow& row = d.row;
+    if (row.workStart.isEmpty() || row.workEnd.isEmpty())
+        return;
+    const bool absence = result == DayResult::Absence;
+    // ComputeOvertimes writes only early leave, real and weighted work time
+    // and its overtime copy, so running it on the row gives what the row
+    // would take from a working copy; the overtime copy stays empty here.
+    if (d.asWorkDay) {
+        ComputeOvertimes(row, d.rules, d.options);
+        row.overtimeCopy.clear();
+        if (absence || result == DayResult::Holiday)
+            row.realWork = row.weightedWork = NoTime();
+        if (row.realWork == QLatin1String("00:00"))
+            row.realWork = row.weightedWork = NoTime();
+    } else if (d.code.kind == TimeCodeKind::Holiday) {
+        row.realWork = row.overtime;
+        row.weightedWork =
+            Absent(row.overtime)
+                ? NoTime()
+                : MinutesToClockText(Weighted(ClockMinutes(row.overtime), d.rules.basic_time_number));
+        if (absence)
+            row.realWork = row.weightedWork = NoTime();
+    } else if (d.code.kind == TimeCodeKind::BusinessTrip) {
+        row.realWork = row.overtime;
+        if (Absent(row.overtime)) {
+            row.weightedWork = NoTime();
+        } else {
+            // Early leave is "--:--" on a trip day, so only the work times change.
+            ComputeOvertimes(row, d.rules, d.options);
             row.overtimeCopy.clear();
-            if (absence || result_ == DayResult::Holiday)
-                row.realWork = row.weightedWork = NoTime();
-            if (row.realWork == QLatin1String("00:00"))
-                row.realWork = row.weightedWork = NoTime();
-        } else if (code.kind == TimeCodeKind::Holiday) {
-            row.realWork = row.overtime;
-            row.weightedWork =
-                Absent(row.overtime)
-                    ? NoTime()
-                    : MinutesToClockText(Weighted(ClockMinutes(row.overtime), rules.basic_time_number));
-            if (absence)
-                row.realWork = row.weightedWork = NoTime();
-        } else if (code.kind == TimeCodeKind::BusinessTrip) {
-            row.realWork = row.overtime;
-            if (Absent(row.overtime)) {
-                row.weightedWork = NoTime();
-            } else {
-                // Early leave is "--:--" on a trip day, so only the work times change.
-                ComputeOvertimes(row, rules, options);
-                row.overtimeCopy.clear();
-                row.weightedWork = row.realWork;
-            }
-            if (absence)
-                row.realWork = row.weightedWork = NoTime();
+            row.weightedWork = row.realWork;
         }
+        if (absence)
+            row.realWork = row.weightedWork = NoTime();
     }
+}
+
+} // namespace
+
+const WorkCodeValues& DayRowBuilder::FillIdentity(const workResultUowt& result, const ScheduleTexts& schedule,
+                                                  DayResultRow& row)
+{
+    row.userNumber = result.user_number;
+    row.day = SharedDay(result.day.view());
+    if (const UserValues* user = context_.references.User(result.user_number)) {
+        row.userName = user->name;
+        row.deptCode = user->deptCode;
+        row.deptName = user->deptName;
+    }
+    row.workCode = Shared(result.work_code.view(), codeMemo_);
+    const WorkCodeValues& code = context_.references.WorkCodeTimes(result.work_code.view());
+    row.workName = code.name;
+    row.kind = code.kindText;
+    row.checkIn = ToWide(result.check_in.view());
+    row.checkOut = ToWide(result.check_out.view());
+    row.workStart = schedule.start;
+    row.workEnd = schedule.end;
+    row.inFrom = schedule.inFrom;
+    row.inTo = schedule.inTo;
+    row.outFrom = schedule.outFrom;
+    row.outTo = schedule.outTo;
+    row.allowance = Shared(result.extra.view(), allowanceMemo_);
+    return code;
+}
+
+void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
+{
+    row.Clear();
+    CopyRules(result, rules_);
+    // 1. Identity, code values, stamps.
+    const ScheduleTexts& schedule = SharedSchedule(result);
+    const WorkCodeValues& code = FillIdentity(result, schedule, row);
+    DayInHand d{
+        .row = row,
+        .code = code,
+        .rules = rules_,
+        .options = context_.options,
+        .in = StampMinutes(row.checkIn),
+        .out = StampMinutes(row.checkOut),
+        .start = schedule.startMinutes,
+        .end = schedule.endMinutes,
+        .holidayMode2 = code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply2,
+        .asWorkDay = code.kind == TimeCodeKind::Work ||
+                     (code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply1)};
+
+    ApplyCheckInAllowance(d);                     // 2
+    ApplyCheckOutAllowance(d);                    // 3
+    DeriveLate(d);                                // 4
+    DeriveAttend(d);                              // 5
+    DeriveEarlyLeave(d);                          // 6
+    DeriveLeave(d);                               // 7
+    DeriveEarlyWork(d);                           // 8
+    DeriveExtensionAndNight(d);                   // 9
+    DeriveOvertime(d);                            // 10
+    const DayResult dayResult = ApplyKindStep(d); // 11
+    row.result = resultTexts_[static_cast<std::size_t>(dayResult)];
+    DeriveWorkTimes(d, dayResult); // 12
 
     // 13. Terminals.
     row.inTerminal = Shared(result.in_terminal.view(), inTerminalMemo_);
@@ -782,38 +869,6 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     return row;
 }
 
-// Runs `work` over [0, count) in contiguous chunks, on several threads when
-// the count is large; a failure in any chunk is thrown here after all ended.
-template <class Work> void ForEachChunk(std::size_t count, Work work)
-{
-    constexpr std::size_t kMinChunk = 4096;
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    const std::size_t chunks = std::clamp<std::size_t>(count / kMinChunk, 1, threads);
-    if (chunks == 1) {
-        work(0, count);
-        return;
-    }
-    std::vector<std::exception_ptr> failures(chunks);
-    std::vector<std::thread> running;
-    running.reserve(chunks);
-    for (std::size_t c = 0; c < chunks; ++c) {
-        const std::size_t begin = count * c / chunks;
-        const std::size_t end = count * (c + 1) / chunks;
-        running.emplace_back([&, c, begin, end] {
-            try {
-                work(begin, end);
-            } catch (...) {
-                failures[c] = std::current_exception();
-            }
-        });
-    }
-    for (auto& t : running)
-        t.join();
-    for (const auto& f : failures)
-        if (f)
-            std::rethrow_exception(f);
-}
-
 bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters)
 {
     const UserValues* user = references.User(userNumber);
@@ -876,10 +931,30 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
 
     DayRows out;
     out.dayRowCount = static_cast<int>(kept.size());
-    out.rows.resize(next);
+    {
+        // Room for every row; each chunk makes its own rows below.
+        bool& unmade = RowAllocator<DayResultRow>::LeaveRowsUnmade();
+        unmade = true;
+        try {
+            out.rows.resize(next);
+        } catch (...) {
+            unmade = false;
+            throw;
+        }
+        unmade = false;
+    }
 
-    // 2. The day rows, in chunks on several threads: each row depends only on its result.
-    ForEachChunk(kept.size(), [&](std::size_t begin, std::size_t end) {
+    // 2. The day rows, in chunks on several threads: each row depends only on
+    //    its result. A chunk first makes the rows of its stretch of the vector
+    //    (its day rows and the summary rows among them; the first chunk from
+    //    the start, the last to the end), so every row exists even when a
+    //    derivation fails.
+    constexpr std::size_t kMinChunk = 4096;
+    platform::ForEachChunk(kept.size(), kMinChunk, [&](std::size_t, std::size_t begin, std::size_t end) {
+        const std::size_t from = begin == 0 ? 0 : at[begin];
+        const std::size_t to = end == kept.size() ? next : at[end];
+        for (std::size_t i = from; i < to; ++i)
+            ::new (static_cast<void*>(&out.rows[i])) DayResultRow();
         DayRowBuilder builder(context);
         for (std::size_t i = begin; i < end; ++i)
             builder.Build(*kept[i], out.rows[at[i]]);

@@ -17,10 +17,13 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The derivation of the day-result rows from the server's day results: every
@@ -150,6 +153,9 @@ private:
     const QString& Shared(std::string_view narrow, Memo& memo);
     const QString& SharedDay(std::string_view day);
     const ScheduleTexts& SharedSchedule(const kov_protocol::workResultUowt& result);
+    // Step 1: user number, day, user, code values and stamps; gives the code's values.
+    const WorkCodeValues& FillIdentity(const kov_protocol::workResultUowt& result,
+                                       const ScheduleTexts& schedule, DayResultRow& row);
 
     DayRowContext context_;
     UnitsOfWorkingTime rules_;
@@ -167,9 +173,39 @@ enum class DayReportKind : int { EachDay = 0, EachDepartment = 1, EachUser = 2, 
 // A filter on a classification column: nothing passes every user.
 using ColumnFilters = std::array<std::optional<QString>, 3>;
 
+// The allocator of the rows: while a derivation sizes the row vector (and
+// only then, on that thread), the rows are left unmade, so that each is made
+// on the worker that derives it instead of all on one thread beforehand.
+// Everywhere else it makes rows as std::allocator does.
+template <class T> class RowAllocator : public std::allocator<T> {
+public:
+    template <class U> struct rebind {
+        using other = RowAllocator<U>;
+    };
+    RowAllocator() = default;
+    template <class U> RowAllocator(const RowAllocator<U>&) noexcept {}
+
+    template <class U, class... Args> void construct(U* p, Args&&... args)
+    {
+        if constexpr (sizeof...(Args) == 0)
+            if (LeaveRowsUnmade())
+                return;
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+
+    // Set only inside the derivation, around its one resize.
+    static bool& LeaveRowsUnmade()
+    {
+        thread_local bool leave = false;
+        return leave;
+    }
+};
+
+using DayRowVector = std::vector<DayResultRow, RowAllocator<DayResultRow>>;
+
 struct DayRows {
-    std::vector<DayResultRow> rows; // day rows, and in kind 3 the summary rows after each user
-    int dayRowCount = 0;            // summary rows are not counted
+    DayRowVector rows;   // day rows, and in kind 3 the summary rows after each user
+    int dayRowCount = 0; // summary rows are not counted
 };
 
 // The rows of a list of day results: filtered, derived, and in kind 3 each

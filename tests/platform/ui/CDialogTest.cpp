@@ -1,6 +1,8 @@
 #include "platform/ui/CDialog.h"
 #include "support/DialogOwner.h"
+#include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
+#include "text/UiText.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -164,9 +165,10 @@ TEST(CDialog, ModalRunEndsWithTheCodeOfEndDialog)
     ScriptedMessageBox boxes;
     {
         SampleDialog dlg;
-        QTimer::singleShot(0, [&] {
-            Edit(dlg, 1021)->setText("choi");
-            QTest::keyClick(dlg.GetDlgItem(1021), Qt::Key_Return); // Enter on an edit: IDOK
+        ModalAnswers modals;
+        modals.Next<SampleDialog>([](SampleDialog& d) {
+            Edit(d, 1021)->setText("choi");
+            QTest::keyClick(d.GetDlgItem(1021), Qt::Key_Return); // Enter on an edit: IDOK
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(dlg.name, "choi");
@@ -174,22 +176,24 @@ TEST(CDialog, ModalRunEndsWithTheCodeOfEndDialog)
     }
     {
         SampleDialog dlg;
-        QTimer::singleShot(0, [&] { dlg.close(); });
+        ModalAnswers modals;
+        modals.Next<SampleDialog>([](SampleDialog& d) { d.close(); });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL); // the close box defaults to IDCANCEL
         EXPECT_EQ(dlg.closeBoxes, 1);
     }
     {
         // OK with a bad number stays open; Enter on a button presses that button.
         SampleDialog dlg;
-        QTimer::singleShot(0, [&] {
-            Edit(dlg, 1009)->setText("x");
-            dlg.Control<QPushButton>(IDOK)->click();
-            EXPECT_TRUE(dlg.isVisible());
-            dlg.Control<QPushButton>(IDOK)->setEnabled(false);
-            QTest::keyClick(dlg.GetDlgItem(1021), Qt::Key_Return); // OK disabled: nothing
-            EXPECT_TRUE(dlg.isVisible());
-            dlg.GetDlgItem(IDCANCEL)->setFocus();
-            QTest::keyClick(dlg.GetDlgItem(IDCANCEL), Qt::Key_Return);
+        ModalAnswers modals;
+        modals.Next<SampleDialog>([](SampleDialog& d) {
+            Edit(d, 1009)->setText("x");
+            d.Control<QPushButton>(IDOK)->click();
+            EXPECT_TRUE(d.isVisible());
+            d.Control<QPushButton>(IDOK)->setEnabled(false);
+            QTest::keyClick(d.GetDlgItem(1021), Qt::Key_Return); // OK disabled: nothing
+            EXPECT_TRUE(d.isVisible());
+            d.GetDlgItem(IDCANCEL)->setFocus();
+            QTest::keyClick(d.GetDlgItem(IDCANCEL), Qt::Key_Return);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         EXPECT_EQ(boxes.Boxes().size(), 1u); // the one bad number
@@ -301,4 +305,85 @@ TEST(CDialog, ClickingTheTextBesideACheckBoxTogglesIt)
     QTest::mouseClick(dlg.text, Qt::LeftButton);
     EXPECT_FALSE(dlg.box->isChecked());
     EXPECT_EQ(dlg.clicks, 2);
+}
+
+TEST(CDialog, AnExchangeShowsOneBoxAfterTheBusyIndicatorStopped)
+{
+    class ExchangingDialog : public CDialog {
+    public:
+        using CDialog::Exchange;
+    };
+    // Notes the busy states that came before each box.
+    class BusyAtBox final : public MessageBoxService {
+    public:
+        explicit BusyAtBox(const Owner& owner) : owner_(owner) { previous_ = InstallMessageBoxService(this); }
+        ~BusyAtBox() override { InstallMessageBoxService(previous_); }
+        MessageAnswer Show(const MessageBoxRequest& request) override
+        {
+            boxes.push_back(request);
+            busyBefore.push_back(owner_.busy);
+            return MessageAnswer::Ok;
+        }
+        QString AskFilePath(const FileDialogRequest&) override { return {}; }
+        std::vector<MessageBoxRequest> boxes;
+        std::vector<std::vector<int>> busyBefore;
+
+    private:
+        const Owner& owner_;
+        MessageBoxService* previous_ = nullptr;
+    };
+
+    Owner owner;
+    ExchangingDialog dlg;
+    ASSERT_TRUE(dlg.Create(&owner));
+    const auto fails = [] { throw std::runtime_error("connection lost"); };
+    const struct {
+        const char* name;
+        std::function<bool(ExchangingDialog&)> run;
+        bool result;
+        std::vector<int> busy;
+        QString caption; // empty: no box
+        MessageIcon icon;
+    } cases[] = {
+        {"done",
+         [](ExchangingDialog& d) { return d.Exchange([] {}); },
+         true,
+         {1, 100},
+         {},
+         MessageIcon::None},
+        {"refused: the request's own box only",
+         [](ExchangingDialog& d) { return d.Exchange([] { return false; }); },
+         false,
+         {1, 100},
+         {},
+         MessageIcon::None},
+        {"thrown",
+         [&](ExchangingDialog& d) { return d.Exchange(fails); },
+         false,
+         {1, 100},
+         LoadUiText("IDS_S_APP_WINDOW_TITLE"),
+         MessageIcon::Error},
+        {"thrown, without the indicator, in the program's box",
+         [&](ExchangingDialog& d) { return d.Exchange(fails, {.busy = false, .box = ErrorBox::Program}); },
+         false,
+         {},
+         "Tessara Work",
+         MessageIcon::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.busy.clear();
+        BusyAtBox boxes(owner);
+        EXPECT_EQ(c.run(dlg), c.result);
+        EXPECT_EQ(owner.busy, c.busy);
+        if (c.caption.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, "connection lost");
+        EXPECT_EQ(boxes.boxes[0].caption, c.caption);
+        EXPECT_EQ(boxes.boxes[0].icon, c.icon);
+        EXPECT_EQ(boxes.busyBefore[0], c.busy); // the indicator had stopped
+    }
 }

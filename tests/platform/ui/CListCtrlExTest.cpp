@@ -1,10 +1,10 @@
 #include "platform/ui/CListCtrlEx.h"
+#include "support/ModalAnswers.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,12 @@ TEST(CListCtrlEx, HeaderMenuHidesAndShowsOnlyHideableColumns)
     list.show();
 
     QStringList titles;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
+    ModalAnswers modals;
+    modals.Next<QMenu>([&](QMenu& menu) {
+        for (QAction* action : menu.actions())
             titles << action->text();
-        menu->actions().at(1)->trigger(); // hide "Flag"
-        menu->close();
+        menu.actions().at(1)->trigger(); // hide "Flag"
+        menu.close();
     });
     emit list.header()->customContextMenuRequested(QPoint(5, 5));
     EXPECT_EQ(titles, (QStringList{"Name", "Flag"}));
