@@ -79,7 +79,7 @@ bool CTessaraWorkApp::RunStartSteps()
     // config.conf is looked up in the current folder only.
     CreateClientSession(
         QFile::encodeName(QDir::current().filePath(QStringLiteral("config.conf"))).toStdString());
-    platform::UseQtTranslations(GetClientSession()->Language);
+    platform::UseQtTranslations(GetClientSession()->Language.load());
 
     CDlgLoginAdmin login;
     if (login.DoModal() != IDOK || !login.IsLoggedIn())

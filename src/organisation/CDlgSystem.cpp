@@ -125,7 +125,7 @@ void CDlgSystem::OnApplySystem()
     session.SetServerPort(port_);
     session.SetWeekSet(Control<QComboBox>(kWeekCombo)->currentIndex());
     session.Language = Control<QComboBox>(kLanguageCombo)->currentIndex();
-    platform::UseQtTranslations(session.Language);
+    platform::UseQtTranslations(session.Language.load());
     session.SetServerChk(Control<QCheckBox>(kUseHostNameCheck)->isChecked() ? 1 : 0);
     if (!Exchange([&] { session.WriteConfig(); }, {.busy = false}))
         return;

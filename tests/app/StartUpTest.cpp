@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         StartUp start;
         start.folder.Write("config.conf", kConfig);
         CTessaraWorkApp first(name);
-        CloseLoginWhenShown();
+        ModalAnswers modals;
+        modals.Next<CDlgLoginAdmin>(
+            [](CDlgLoginAdmin& login) { login.Control<QPushButton>(IDCANCEL)->click(); });
         EXPECT_FALSE(first.InitInstance());
         ScriptedMessageBox boxes;
         CTessaraWorkApp app(name);
@@ -113,7 +116,9 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         CTessaraWorkApp app(name);
         QString okText;
         QTimer::singleShot(0, [&okText] { okText = QCoreApplication::translate("QPlatformTheme", "OK"); });
-        CloseLoginWhenShown();
+        ModalAnswers modals;
+        modals.Next<CDlgLoginAdmin>(
+            [](CDlgLoginAdmin& login) { login.Control<QPushButton>(IDCANCEL)->click(); });
         EXPECT_FALSE(app.InitInstance());
         EXPECT_EQ(okText, QString::fromUtf8("확인"));
         platform::UseQtTranslations(0);
