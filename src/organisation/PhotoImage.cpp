@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 static_assert(FREEIMAGE_COLORORDER == FREEIMAGE_COLORORDER_BGR,
               "32-bit FreeImage pixels are read as QImage::Format_ARGB32 (B, G, R, A in memory)");
@@ -53,6 +54,55 @@ bool WithinSideLimit(unsigned width, unsigned height)
 unsigned Le16(std::span<const std::uint8_t> b, std::size_t at)
 {
     return b[at] | (b[at + 1] << 8);
+}
+
+std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at)
+{
+    return Le16(b, at) | (static_cast<std::uint32_t>(Le16(b, at + 2)) << 16);
+}
+
+// The JPEG decoder reports a file that ends inside its pixel data only as a
+// warning (with the rest filled grey); the warning is caught here.
+thread_local bool t_jpegEndedEarly = false;
+
+void OnLibraryMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    if (format == FIF_JPEG && message && std::string_view(message).starts_with("Premature end of JPEG file"))
+        t_jpegEndedEarly = true;
+}
+
+// An uncompressed BMP shorter than its rows: the library would read the
+// missing rows as black without a word.
+bool BmpCutShort(std::span<const std::uint8_t> b)
+{
+    if (b.size() < 26)
+        return false;
+    const std::uint32_t offset = Le32(b, 10);
+    const std::uint32_t headerSize = Le32(b, 14);
+    std::uint64_t width = 0, height = 0, bits = 0;
+    std::uint32_t compression = 0;
+    if (headerSize == 12) {
+        width = Le16(b, 18);
+        height = Le16(b, 20);
+        bits = Le16(b, 24);
+    } else if (headerSize >= 40 && b.size() >= 34) {
+        // Signed: a negative height stores the rows top-down.
+        const auto side = [&b](std::size_t at) {
+            const std::int64_t value = static_cast<std::int32_t>(Le32(b, at));
+            return static_cast<std::uint64_t>(value < 0 ? -value : value);
+        };
+        width = side(18);
+        height = side(22);
+        bits = Le16(b, 28);
+        compression = Le32(b, 30);
+    } else {
+        return false;
+    }
+    constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return false;
+    const std::uint64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return b.size() < offset + rowBytes * height;
 }
 
 // The image library cannot read a GIF's size without decoding it, so it is
@@ -115,17 +165,31 @@ Bitmap To32Bits(FIBITMAP* decoded)
     return Bitmap(FreeImage_ConvertTo32Bits(standard.get()));
 }
 
-// A 32-bit bitmap whose fourth byte is zero everywhere (as many 32-bit BMP
-// files have it) carries no alpha: it is drawn opaque.
-bool HasAlpha(FIBITMAP* bitmap)
+// Whether the 32-bit bitmap needs its alpha. One whose fourth byte is zero
+// everywhere (as many 32-bit BMP files have it) carries none: it is made
+// opaque, as one whose alpha is full everywhere is.
+bool KeepAlpha(FIBITMAP* bitmap)
 {
     const unsigned width = FreeImage_GetWidth(bitmap);
     const unsigned height = FreeImage_GetHeight(bitmap);
+    bool anyClear = false, anyOpaque = false, anyBetween = false;
     for (unsigned y = 0; y < height; ++y) {
         const BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(y));
-        for (unsigned x = 0; x < width; ++x)
-            if (line[4 * x + FI_RGBA_ALPHA] != 0)
-                return true;
+        for (unsigned x = 0; x < width; ++x) {
+            const BYTE alpha = line[4 * x + FI_RGBA_ALPHA];
+            anyClear |= alpha == 0;
+            anyOpaque |= alpha == 0xFF;
+            anyBetween |= alpha != 0 && alpha != 0xFF;
+        }
+    }
+    if (anyBetween || (anyClear && anyOpaque))
+        return true;
+    if (anyClear) {
+        for (unsigned y = 0; y < height; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(y));
+            for (unsigned x = 0; x < width; ++x)
+                line[4 * x + FI_RGBA_ALPHA] = 0xFF;
+        }
     }
     return false;
 }
@@ -161,8 +225,13 @@ DecodedPhoto DecodePhoto(std::span<const std::uint8_t> bytes)
             return TooManyPixels(size->first, size->second);
     }
 
+    if (format == FIF_BMP && BmpCutShort(bytes))
+        return NotAnImage();
+    static const bool listening = (FreeImage_SetOutputMessage(OnLibraryMessage), true);
+    (void)listening;
+    t_jpegEndedEarly = false;
     Bitmap decoded(FreeImage_LoadFromMemory(format, stream.get(), 0));
-    if (!decoded || !FreeImage_HasPixels(decoded.get()))
+    if (!decoded || !FreeImage_HasPixels(decoded.get()) || t_jpegEndedEarly)
         return NotAnImage();
     const unsigned width = FreeImage_GetWidth(decoded.get());
     const unsigned height = FreeImage_GetHeight(decoded.get());
@@ -177,7 +246,7 @@ DecodedPhoto DecodePhoto(std::span<const std::uint8_t> bytes)
         return NotAnImage();
 
     // The image uses the bitmap's pixels and unloads the bitmap when its last copy goes.
-    const QImage::Format qtFormat = HasAlpha(bgra.get()) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage::Format qtFormat = KeepAlpha(bgra.get()) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     FIBITMAP* pixels = bgra.release();
     QImage image(FreeImage_GetBits(pixels), static_cast<int>(width), static_cast<int>(height),
                  static_cast<qsizetype>(FreeImage_GetPitch(pixels)), qtFormat, UnloadBitmap, pixels);
