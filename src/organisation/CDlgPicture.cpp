@@ -50,7 +50,7 @@ bool CDlgPicture::OnInitDialog()
     DecodedPhoto decoded = picture_ ? DecodePhoto(picture_->bytes()) : DecodedPhoto{};
     if (!picture_ || !decoded.ok()) {
         frame->setMessage(decoded.error);
-        CenterWindow();
+        SizeToImage(size()); // the template's size
         return true;
     }
     frame->setImage(decoded.image);
