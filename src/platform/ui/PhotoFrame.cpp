@@ -21,6 +21,7 @@ void PhotoFrame::setImage(const QImage& image)
     image_ = image;
     message_.clear();
     scaled_ = QImage();
+    setToolTip(QString());
     update();
 }
 
