@@ -449,8 +449,60 @@ bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, 
 
 } // namespace
 
-DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
-                      QStringView lastDay, const ColumnFilters& filters)
+namespace {
+
+// The day results a derivation reads, by index: their count, the key
+// (user number and day) of each, and each record, read into a chunk's
+// scratch record when it has to be decoded.
+class ListSource {
+public:
+    explicit ListSource(const DayResultList& results)
+    {
+        records_.reserve(results.size());
+        for (const auto& r : results)
+            if (r)
+                records_.push_back(r.get());
+    }
+    std::size_t Count() const { return records_.size(); }
+    std::int32_t UserNumber(std::size_t i) const { return records_[i]->user_number; }
+    bool DayIs(std::size_t i, std::string_view day) const { return records_[i]->day.view() == day; }
+    const workResultUowt& Record(std::size_t i, workResultUowt&) const { return *records_[i]; }
+
+private:
+    std::vector<const workResultUowt*> records_;
+};
+
+class RecordsSource {
+public:
+    explicit RecordsSource(const DayResultRecords& records)
+    {
+        // The keys are read once, in order; each record is decoded later by its chunk.
+        bytes_.reserve(records.size());
+        keys_.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            bytes_.push_back(records.Bytes(i));
+            wire::ByteReader r(bytes_.back().first(kov_protocol::DayRecordKey::kSize));
+            keys_.push_back(kov_protocol::DayRecordKey::Decode(r));
+        }
+    }
+    std::size_t Count() const { return bytes_.size(); }
+    std::int32_t UserNumber(std::size_t i) const { return keys_[i].user_number; }
+    bool DayIs(std::size_t i, std::string_view day) const { return keys_[i].day.view() == day; }
+    const workResultUowt& Record(std::size_t i, workResultUowt& scratch) const
+    {
+        wire::ByteReader r(bytes_[i]);
+        scratch = workResultUowt::Decode(r);
+        return scratch;
+    }
+
+private:
+    std::vector<std::span<const std::uint8_t>> bytes_;
+    std::vector<kov_protocol::DayRecordKey> keys_;
+};
+
+template <class Source>
+DayRows Derive(const Source& source, const DayRowContext& context, DayReportKind kind, QStringView lastDay,
+               const ColumnFilters& filters)
 {
     // 1. Which results make rows, where each row goes, and where each summary
     //    row closes a run of one user's rows: after the period's last day, on
@@ -461,7 +513,7 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
     const bool summaries = kind == DayReportKind::EachUserDistribute;
     // Days are compared in the records' own narrow form.
     const std::optional<std::string> last = TryToNarrow(lastDay.toString());
-    std::vector<const workResultUowt*> kept;
+    std::vector<std::size_t> kept; // indices into the source
     std::vector<Summary> closing;
     std::size_t next = 0;
     bool inRun = false;
@@ -475,19 +527,20 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         inRun = false;
     };
     std::vector<std::size_t> at;
-    for (const auto& result : results) {
-        if (!result || !PassesFilters(context.references, result->user_number, filters))
+    for (std::size_t index = 0; index < source.Count(); ++index) {
+        const std::int32_t userNumber = source.UserNumber(index);
+        if (!PassesFilters(context.references, userNumber, filters))
             continue;
-        if (summaries && inRun && runUser != result->user_number)
+        if (summaries && inRun && runUser != userNumber)
             close();
-        kept.push_back(result.get());
+        kept.push_back(index);
         at.push_back(next++);
         if (summaries) {
             if (!inRun)
                 runFirst = at.back();
             inRun = true;
-            runUser = result->user_number;
-            if (last && result->day.view() == *last)
+            runUser = userNumber;
+            if (last && source.DayIs(index, *last))
                 close();
         }
     }
@@ -521,8 +574,9 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         for (std::size_t i = from; i < to; ++i)
             ::new (static_cast<void*>(&out.rows[i])) DayResultRow();
         DayRowBuilder builder(context);
+        workResultUowt scratch;
         for (std::size_t i = begin; i < end; ++i)
-            builder.Build(*kept[i], out.rows[at[i]]);
+            builder.Build(source.Record(kept[i], scratch), out.rows[at[i]]);
     });
 
     // 3. The summary rows, from the completed day rows they sum.
@@ -533,4 +587,18 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts);
     }
     return out;
+}
+
+} // namespace
+
+DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters)
+{
+    return Derive(ListSource(results), context, kind, lastDay, filters);
+}
+
+DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters)
+{
+    return Derive(RecordsSource(results), context, kind, lastDay, filters);
 }

@@ -2,6 +2,7 @@
 
 #include "codes/TimeCodeVocabulary.h"
 #include "codes/UnitsOfWorkingTime.h"
+#include "protocol/AnswerRecords.h"
 #include "protocol/records/wkDepartment.h"
 #include "protocol/records/wkEnvironment.h"
 #include "protocol/records/wkTimeCode.h"
@@ -36,6 +37,8 @@ using DepartmentList = std::list<boost::shared_ptr<kov_protocol::wkDepartment>>;
 using TimeCodeList = std::list<boost::shared_ptr<kov_protocol::wkTimeCode>>;
 using EnvironmentList = std::list<boost::shared_ptr<kov_protocol::wkEnvironment>>;
 using DayResultList = std::list<boost::shared_ptr<kov_protocol::workResultUowt>>;
+// Day results where they lie in the checked answers (decoded when read).
+using DayResultRecords = AnswerRecords<kov_protocol::workResultUowt>;
 
 // The T/A options the rows use: option 1 = 1 counts a missing check-in as
 // the scheduled start, option 2 = 1 a missing check-out as the scheduled end.
@@ -240,4 +243,8 @@ struct DayRows {
 // user's rows followed by a summary row (after the period's last day, when
 // the user number changes, and at the end). `lastDay` is YYYYMMDD.
 DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters = {});
+// The same rows from the records where they lie: each record is decoded by
+// the worker that derives its row, and only while it does.
+DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& context, DayReportKind kind,
                       QStringView lastDay, const ColumnFilters& filters = {});
