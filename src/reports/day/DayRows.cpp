@@ -409,7 +409,13 @@ struct SummarySums {
     TimeCodeKind lastKind = TimeCodeKind::Other;
 };
 
-DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const DayRowTexts& t)
+// The two labels that stand alone in a summary row, made once for all of them.
+struct SummaryLabels {
+    DayText workTime, workOvertime;
+};
+
+DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const DayRowTexts& t,
+                        const SummaryLabels& labels)
 {
     auto bracket = [](const QString& v) { return QLatin1Char('[') + v + QLatin1Char(']'); };
     DayResultRow row = last;
@@ -420,9 +426,9 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     row.weightedWork.clear();
     row.inTerminal.clear();
     row.outTerminal.clear();
-    row.attend = t.workTime;
+    row.attend = labels.workTime;
     row.leave = bracket(MinutesToTimeText(std::max(0LL, s.workReal - s.workOvertime)));
-    row.late = t.workOvertime;
+    row.late = labels.workOvertime;
     row.earlyLeave = bracket(MinutesToTimeText(s.workOvertime));
     row.earlyWork = t.vacation + QLatin1Char(':') + bracket(QString::number(s.vacationDays));
     row.extension = t.workedHolidays + bracket(QString::number(s.workedHolidays) + QLatin1Char('/') +
@@ -580,12 +586,19 @@ DayRows Derive(const Source& source, const DayRowContext& context, DayReportKind
     });
 
     // 3. The summary rows, from the completed day rows they sum.
-    for (const Summary& s : closing) {
-        SummarySums sums;
-        for (std::size_t i = s.first; i <= s.last; ++i)
-            sums.Add(out.rows[i]);
-        out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts);
-    }
+    //    Each reads only its own user's rows, so they too are made in chunks.
+    const SummaryLabels labels{context.texts.workTime, context.texts.workOvertime};
+    constexpr std::size_t kMinSummaries = 256;
+    platform::ForEachChunk(closing.size(), kMinSummaries,
+                           [&](std::size_t, std::size_t begin, std::size_t end) {
+                               for (std::size_t c = begin; c < end; ++c) {
+                                   const Summary& s = closing[c];
+                                   SummarySums sums;
+                                   for (std::size_t i = s.first; i <= s.last; ++i)
+                                       sums.Add(out.rows[i]);
+                                   out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts, labels);
+                               }
+                           });
     return out;
 }
 
