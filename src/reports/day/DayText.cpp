@@ -16,7 +16,6 @@ struct DayText::Shared {
 
 namespace {
 
-constexpr long long kLastStamp = 99999999999999LL;
 constexpr long long kClockLimit = 100 * 60; // "HH:MM" has two hour digits
 
 bool Digit(QChar c)
