@@ -440,6 +440,8 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     return row;
 }
 
+} // namespace
+
 bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters)
 {
     const UserValues* user = references.User(userNumber);
@@ -452,8 +454,6 @@ bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, 
     }
     return true;
 }
-
-} // namespace
 
 namespace {
 
