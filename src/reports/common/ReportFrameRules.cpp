@@ -27,7 +27,7 @@ ReportDays Week(const QDate& within, int firstDayOfWeek, int lastDayOfWeek)
     return {first, ForwardTo(first, lastDayOfWeek)};
 }
 
-QString DayText(const QDate& day)
+QString PeriodDayText(const QDate& day)
 {
     return QStringLiteral("%1-%2-%3")
         .arg(day.year(), 4, 10, QLatin1Char('0'))
@@ -59,7 +59,7 @@ ReportDays PresetDays(ReportPreset preset, const QDate& today)
 
 ReportPeriod PeriodTexts(const ReportDays& days)
 {
-    return {DayText(days.first), DayText(days.last)};
+    return {PeriodDayText(days.first), PeriodDayText(days.last)};
 }
 
 std::string RequestDayText(const QDate& day)
