@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
@@ -345,9 +346,10 @@ void CDialog::PrepareTemplate()
     }
     if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL)))
         connect(cancel, &QAbstractButton::clicked, this, &CDialog::reject);
-    // A check box whose text is a label of its own toggles when that text is clicked.
+    // A check box or radio button whose text is a label of its own is
+    // clicked when that text is clicked.
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (qobject_cast<QCheckBox*>(label->buddy()))
+        if (qobject_cast<QCheckBox*>(label->buddy()) || qobject_cast<QRadioButton*>(label->buddy()))
             label->installEventFilter(this);
     }
 }
@@ -357,7 +359,9 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* box = label ? qobject_cast<QCheckBox*>(label->buddy()) : nullptr;
+        QAbstractButton* box = nullptr;
+        if (label && (qobject_cast<QCheckBox*>(label->buddy()) || qobject_cast<QRadioButton*>(label->buddy())))
+            box = qobject_cast<QAbstractButton*>(label->buddy());
         if (box && box->isEnabled() && mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {
             box->setFocus(Qt::MouseFocusReason);
