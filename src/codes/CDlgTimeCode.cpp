@@ -11,8 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 using namespace CDlgTimeCodeIds;
 
@@ -55,9 +59,15 @@ bool CDlgTimeCode::OnInitDialog()
     SetUpTimeControls();
 
     auto* list = Control<CListCtrlEx>(kCodeList);
+    // A column that is seen is at least as wide as its title.
+    const QFontMetrics metrics(list->header()->font());
     std::vector<ManagementList::Column> columns;
-    for (const TimeCodeColumn& column : traits_.columns)
-        columns.push_back({LoadUiText(column.titleKey), column.alignment, column.width});
+    for (const TimeCodeColumn& column : traits_.columns) {
+        const QString title = LoadUiText(column.titleKey);
+        const int width =
+            column.width == 0 ? 0 : std::max(column.width, metrics.horizontalAdvance(title) + 24);
+        columns.push_back({title, column.alignment, width});
+    }
     list_.SetUp(list, columns);
     connect(list, &CListCtrlEx::rowSelected, this,
             [this](int row) { RunGuarded([&] { OnTimeCodeSelected(row); }); });

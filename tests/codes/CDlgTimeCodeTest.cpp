@@ -444,6 +444,8 @@ TEST_F(VacationTest, ACodeCarriesTheFillerAndNoTimes)
     EXPECT_EQ(v->apply_mode, 0);
     EXPECT_EQ(owner.busy, (std::vector<int>{1, 100, 1, 100})); // around each load
     EXPECT_TRUE(boxes.Texts().empty());                        // nothing asked, nothing opened
+    // The heading shares the label's text, without its mnemonic mark.
+    EXPECT_EQ(dlg->GetDlgItemText(kHeadingLine), QString(Text("IDS_S_VACATION_CODE")).remove('&'));
 }
 
 class BusinessTourTest : public CodeDialogFixture<CDlgBusinessTour> {};

@@ -360,7 +360,8 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         QAbstractButton* box = nullptr;
-        if (label && (qobject_cast<QCheckBox*>(label->buddy()) || qobject_cast<QRadioButton*>(label->buddy())))
+        if (label &&
+            (qobject_cast<QCheckBox*>(label->buddy()) || qobject_cast<QRadioButton*>(label->buddy())))
             box = qobject_cast<QAbstractButton*>(label->buddy());
         if (box && box->isEnabled() && mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {
