@@ -167,6 +167,16 @@ TYPED_TEST(TimeCodeDialogTest, RefusedChangesReportNoSuccessAndShowTheServersLis
     this->Click(kDeleteButton);
     EXPECT_EQ(this->Sent(20064), 3u);
     EXPECT_EQ(this->Sent(20061), 4u);
+
+    // A lost connection: its box, the form and the list as they were, nothing opened.
+    this->server.SetFault(20062, {.closeWithoutAnswer = true});
+    this->Type(kCodeEdit, "N2");
+    this->Type(kNameEdit, "lost");
+    this->boxes.Clear();
+    this->Click(kAddButton);
+    EXPECT_EQ(this->boxes.Texts().size(), 1u);
+    EXPECT_EQ(this->Sent(20061), 4u);
+    EXPECT_EQ(this->Edit(kNameEdit)->text(), "lost");
 }
 
 TYPED_TEST(TimeCodeDialogTest, RefusesBadCodesAndNamesWithTheFocusOnTheField)
