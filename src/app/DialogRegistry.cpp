@@ -1,6 +1,11 @@
 #include "app/DialogRegistry.h"
 
 #include "app/MenuCommands.h"
+#include "codes/CDlgBusinessTour.h"
+#include "codes/CDlgHoliday.h"
+#include "codes/CDlgVacation.h"
+#include "codes/CDlgWorkTime.h"
+#include "codes/CUOWT.h"
 #include "organisation/CDlgAdmin.h"
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
@@ -14,8 +19,15 @@ namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),        MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),         MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgSystem>(32772),
+    MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),
+    MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgWorkTime>(32773),
+    MenuDialog::Of<CDlgHoliday>(32775),
+    MenuDialog::Of<CDlgVacation>(32777),
+    MenuDialog::Of<CDlgBusinessTour>(32819),
+    MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
 };
 
