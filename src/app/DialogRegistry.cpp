@@ -2,10 +2,12 @@
 
 #include "app/MenuCommands.h"
 #include "organisation/CDlgAdmin.h"
+#include "organisation/CDlgDepart.h"
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "schedules/CDlgWorkReproc.h"
 
 #include <array>
 
@@ -17,6 +19,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgEnvironment>(32811),
     MenuDialog::Of<CDlgAdmin>(32824),
     MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgDepart>(32812),
+    MenuDialog::Of<CDlgWorkReproc>(32834),
 };
 
 constexpr bool IsMenuCommand(int id)
