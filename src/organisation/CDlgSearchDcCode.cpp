@@ -40,7 +40,7 @@ void CDlgSearchDcCode::FillDepartmentPicker()
     Exchange([&] { return CBaseController().GetDepartmentList(records); },
              {.busy = false, .box = ErrorBox::Program});
     tree_ = DepartmentTree::Build(records);
-    ShowDepartmentTree(widget, tree_, QStringLiteral("Department"));
+    ShowDepartmentTree(widget, tree_, LoadUiText("IDS_S_DEPT")); // "Department" in English
 }
 
 void CDlgSearchDcCode::OnChooseDepartment()

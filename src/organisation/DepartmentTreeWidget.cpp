@@ -1,5 +1,6 @@
 #include "organisation/DepartmentTreeWidget.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -59,6 +60,9 @@ void ShowDepartmentTree(QTreeWidget* widget, const DepartmentTree& tree, const Q
     }
     widget->addTopLevelItems(top);
     widget->expandAll();
+    // Long names scroll sideways rather than being cut.
+    widget->header()->setStretchLastSection(false);
+    widget->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     widget->setUpdatesEnabled(true);
 }
 
