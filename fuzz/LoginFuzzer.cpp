@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         const login::Step1Answer answer = login::ParseStep1Answer({data, size});
-        // Only small groups go on, to keep the exponentiations quick.
-        if (answer.N.size() <= 64) {
+        // Groups up to the 2048 bits of the real one go on (its seed is the
+        // real step-1 answer); larger ones would only slow the search down.
+        if (answer.N.size() <= 256) {
             const std::uint8_t secret[32] = {0x8a, 0x46, 0xb8, 0x1f, 0xab, 0x28, 0x5d, 0xff, 0x08, 0x66, 0x45,
                                              0xf9, 0x4d, 0x87, 0xb3, 0xa4, 0xe5, 0x23, 0x78, 0xbb, 0x10, 0x6a,
                                              0x02, 0x62, 0x31, 0x9d, 0x75, 0x2a, 0xc7, 0xa7, 0x80, 0x4d};

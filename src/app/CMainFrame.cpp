@@ -4,6 +4,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CDlgProgress.h"
 #include "app/CTessaraWorkApp.h"
+#include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
 #include "platform/interaction/DialogClosedEvent.h"
 #include "platform/net/TcpClientStream.h"
@@ -131,6 +132,7 @@ void CMainFrame::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     statusBar()->showMessage(QString());
+    new LockIndicators(statusBar());
 }
 
 QAction* CMainFrame::CommandAction(int id) const

@@ -3,7 +3,8 @@
 #include "app/CDlgLoginAdmin.h"
 #include "app/CMainFrame.h"
 #include "platform/interaction/MessageBoxService.h"
-#include "platform/os/ProcessList.h"
+#include "platform/os/InstanceLock.h"
+#include "platform/os/QtTranslations.h"
 #include "protocol/ClientSession.h"
 #include "text/UiText.h"
 
@@ -27,6 +28,7 @@ CTessaraWorkApp::~CTessaraWorkApp()
     try {
         frame_.reset();
         administratorId.reset();
+        instance_.reset();
         if (imageLibrary_)
             FreeImage_DeInitialise();
     } catch (const std::exception& e) {
@@ -66,7 +68,9 @@ bool CTessaraWorkApp::RunStartSteps()
     FreeImage_Initialise(FALSE);
     imageLibrary_ = true;
 
-    if (platform::IsOtherProcessRunning(instanceName_)) {
+    // One copy per user: another administrator of a shared machine is not refused.
+    instance_ = std::make_unique<platform::InstanceLock>(instanceName_);
+    if (instance_->Result() == platform::InstanceLock::Outcome::HeldElsewhere) {
         ShowMessageBox(QStringLiteral("The TessaraWork program is already running."),
                        QStringLiteral("TessaraWork"), MessageIcon::Error);
         return false;
@@ -75,6 +79,7 @@ bool CTessaraWorkApp::RunStartSteps()
     // config.conf is looked up in the current folder only.
     CreateClientSession(
         QFile::encodeName(QDir::current().filePath(QStringLiteral("config.conf"))).toStdString());
+    platform::UseQtTranslations(GetClientSession()->Language.load());
 
     CDlgLoginAdmin login;
     if (login.DoModal() != IDOK || !login.IsLoggedIn())

@@ -5,6 +5,9 @@
 #include <memory>
 
 class CMainFrame;
+namespace platform {
+class InstanceLock;
+}
 
 // The application object: prepares the process, refuses a second running
 // copy, creates the session from config.conf in the current folder, runs the
@@ -12,8 +15,8 @@ class CMainFrame;
 // authority and shows the main frame. One exists while the program runs.
 class CTessaraWorkApp {
 public:
-    // `instanceName`: the upper-case executable name of the single-instance check.
-    explicit CTessaraWorkApp(QString instanceName = QStringLiteral("TESSARAWORK1"));
+    // `instanceName`: the name of the single-instance lock in the user's runtime folder.
+    explicit CTessaraWorkApp(QString instanceName = QStringLiteral("TessaraWork1"));
     ~CTessaraWorkApp();
     CTessaraWorkApp(const CTessaraWorkApp&) = delete;
     CTessaraWorkApp& operator=(const CTessaraWorkApp&) = delete;
@@ -34,6 +37,7 @@ private:
     bool RunStartSteps();
 
     QString instanceName_;
+    std::unique_ptr<platform::InstanceLock> instance_;
     std::unique_ptr<CMainFrame> frame_;
     bool imageLibrary_ = false;
 };

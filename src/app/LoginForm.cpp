@@ -1,8 +1,8 @@
 #include "app/LoginForm.h"
 
 #include "app/CDlgLoginAdminIds.h"
-#include "protocol/SessionKey.h"
 #include "protocol/SecretWipe.h"
+#include "protocol/SessionKey.h"
 #include "text/TextConversion.h"
 
 #include <string>

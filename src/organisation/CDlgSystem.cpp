@@ -3,6 +3,7 @@
 #include "organisation/CDlgSystemIds.h"
 #include "organisation/SystemSettings.h"
 #include "platform/interaction/MessageBoxService.h"
+#include "platform/os/QtTranslations.h"
 #include "platform/ui/CIPAddressCtrl.h"
 #include "protocol/ClientSession.h"
 #include "text/TextConversion.h"
@@ -124,6 +125,7 @@ void CDlgSystem::OnApplySystem()
     session.SetServerPort(port_);
     session.SetWeekSet(Control<QComboBox>(kWeekCombo)->currentIndex());
     session.Language = Control<QComboBox>(kLanguageCombo)->currentIndex();
+    platform::UseQtTranslations(session.Language.load());
     session.SetServerChk(Control<QCheckBox>(kUseHostNameCheck)->isChecked() ? 1 : 0);
     if (!Exchange([&] { session.WriteConfig(); }, {.busy = false}))
         return;

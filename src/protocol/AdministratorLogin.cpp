@@ -18,7 +18,6 @@ namespace {
 constexpr std::uint32_t kStep1 = 20001;
 constexpr std::uint32_t kStep2 = 20002;
 
-
 std::span<const std::uint8_t> Bytes(const std::string& text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

@@ -53,13 +53,16 @@ public:
     void Text(std::string_view text, std::size_t width)
     {
         if (text.size() > width)
-            throw WireFormatError("text of " + std::to_string(text.size()) + " bytes does not fit a field of " +
-                                  std::to_string(width));
+            throw WireFormatError("text of " + std::to_string(text.size()) +
+                                  " bytes does not fit a field of " + std::to_string(width));
         Append(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         Zeros(width - text.size());
     }
     void Raw(std::span<const std::uint8_t> bytes) { Append(bytes.data(), bytes.size()); }
-    void Raw(std::string_view bytes) { Append(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()); }
+    void Raw(std::string_view bytes)
+    {
+        Append(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    }
     void Zeros(std::size_t count) { out_.resize(out_.size() + count, 0); }
 
     std::size_t Size() const { return out_.size(); }
@@ -126,8 +129,9 @@ private:
     const std::uint8_t* Take(std::size_t count)
     {
         if (count > in_.size() - pos_)
-            throw WireFormatError("read of " + std::to_string(count) + " bytes at offset " + std::to_string(pos_) +
-                                  " passes the end of " + std::to_string(in_.size()) + " bytes");
+            throw WireFormatError("read of " + std::to_string(count) + " bytes at offset " +
+                                  std::to_string(pos_) + " passes the end of " + std::to_string(in_.size()) +
+                                  " bytes");
         const std::uint8_t* p = in_.data() + pos_;
         pos_ += count;
         return p;

@@ -10,7 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,36 @@ bool WriteAll(int fd, const std::string& data)
     return true;
 }
 
+// The whole of config.conf, or nothing when it cannot be read as a file:
+// missing, a folder, no permission or a read error. Starting on defaults
+// would hide what is wrong with it.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string content;
+    char buffer[4096];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            content.append(buffer, static_cast<size_t>(n));
+        else if (n == 0)
+            break;
+        else if (errno != EINTR)
+            ok = false;
+    }
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    return content;
+}
+
 } // namespace
 
 ClientSession::ClientSession(std::filesystem::path configPath)
@@ -68,13 +99,15 @@ ClientSession::~ClientSession() = default;
 
 void ClientSession::ReadConfig()
 {
-    std::ifstream in(configPath_);
-    if (!in)
+    const std::optional<std::string> content = ReadWholeFile(configPath_);
+    if (!content)
         throw std::runtime_error(LoadUiTextNarrow("IDS_FAIL_OPEN_FILE"));
+    std::istringstream in(*content);
 
     int port = 0, week = 0, language = 0, chk = 0;
     std::string ip, defaultName, domain;
     po::options_description description("configuration", 80);
+    // clang-format off
     description.add_options()
         ("server_port", po::value<int>(&port)->default_value(3700))
         ("server_ip", po::value<std::string>(&ip)->default_value("127.0.0.1"))
@@ -83,6 +116,7 @@ void ClientSession::ReadConfig()
         ("Language", po::value<int>(&language)->default_value(0))
         ("server_domain", po::value<std::string>(&domain)->default_value(""))
         ("server_chk", po::value<int>(&chk)->default_value(0));
+    // clang-format on
 
     po::variables_map vm;
     po::store(po::parse_config_file(in, description), vm);
@@ -103,6 +137,7 @@ void ClientSession::WriteConfig()
     std::string content;
     {
         boost::mutex::scoped_lock lock(mutex_);
+        // clang-format off
         content = "server_ip = " + server_ip_ + "\r\n" +
                   "server_port = " + std::to_string(server_port_) + "\r\n" +
                   "default_name = " + default_name_ + "\r\n" +
@@ -110,11 +145,12 @@ void ClientSession::WriteConfig()
                   "Language = " + std::to_string(Language.load()) + "\r\n" +
                   "server_domain = " + server_domain_ + "\r\n" +
                   "server_chk = " + std::to_string(server_chk_);
+        // clang-format on
     }
 
     const auto fail = [] { throw std::runtime_error(LoadUiTextNarrow("IDS_FAIL_CREATE_FILE")); };
-    const std::filesystem::path dir = configPath_.has_parent_path() ? configPath_.parent_path()
-                                                                    : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        configPath_.has_parent_path() ? configPath_.parent_path() : std::filesystem::path(".");
     std::string tmpl = (dir / (configPath_.filename().native() + ".XXXXXX")).native();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
@@ -131,16 +167,16 @@ void ClientSession::WriteConfig()
     }
 }
 
-#define TA_LOCKED_ACCESSORS(Type, Name, field)                                                              \
-    Type ClientSession::Get##Name() const                                                                  \
-    {                                                                                                      \
-        boost::mutex::scoped_lock lock(mutex_);                                                            \
-        return field;                                                                                      \
-    }                                                                                                      \
-    void ClientSession::Set##Name(const Type& value)                                                       \
-    {                                                                                                      \
-        boost::mutex::scoped_lock lock(mutex_);                                                            \
-        field = value;                                                                                     \
+#define TA_LOCKED_ACCESSORS(Type, Name, field)                                                               \
+    Type ClientSession::Get##Name() const                                                                    \
+    {                                                                                                        \
+        boost::mutex::scoped_lock lock(mutex_);                                                              \
+        return field;                                                                                        \
+    }                                                                                                        \
+    void ClientSession::Set##Name(const Type& value)                                                         \
+    {                                                                                                        \
+        boost::mutex::scoped_lock lock(mutex_);                                                              \
+        field = value;                                                                                       \
     }
 
 TA_LOCKED_ACCESSORS(std::string, ServerIp, server_ip_)
@@ -173,8 +209,14 @@ void ClientSession::SetServerChk(int value)
     server_chk_ = value;
 }
 
-int ClientSession::GetWeekSet() const { return week_set.load(); }
-void ClientSession::SetWeekSet(int value) { week_set = value; }
+int ClientSession::GetWeekSet() const
+{
+    return week_set.load();
+}
+void ClientSession::SetWeekSet(int value)
+{
+    week_set = value;
+}
 
 SessionKey ClientSession::GetSessionKey() const
 {
@@ -221,7 +263,10 @@ void CreateClientSession(const std::filesystem::path& configPath)
     g_session.load()->Language.HandToUiTexts(true);
 }
 
-ClientSession* GetClientSession() { return g_session.load(); }
+ClientSession* GetClientSession()
+{
+    return g_session.load();
+}
 
 void DestroyClientSession()
 {

@@ -27,7 +27,10 @@ SessionKey& SessionKey::operator=(const SessionKey& other)
     return *this;
 }
 
-SessionKey::SessionKey(SessionKey&& other) noexcept : bytes_(std::move(other.bytes_)) { other.bytes_.clear(); }
+SessionKey::SessionKey(SessionKey&& other) noexcept : bytes_(std::move(other.bytes_))
+{
+    other.bytes_.clear();
+}
 
 SessionKey& SessionKey::operator=(SessionKey&& other) noexcept
 {
@@ -39,7 +42,10 @@ SessionKey& SessionKey::operator=(SessionKey&& other) noexcept
     return *this;
 }
 
-SessionKey::~SessionKey() { Wipe(); }
+SessionKey::~SessionKey()
+{
+    Wipe();
+}
 
 void SessionKey::Wipe()
 {

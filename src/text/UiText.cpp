@@ -4,7 +4,6 @@
 #include "platform/os/DebugOutput.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/ModuleDirectory.h"
-#include "platform/interaction/MessageBoxService.h"
 #include "text/TextConversion.h"
 
 #include <atomic>

@@ -12,11 +12,17 @@
 // line naming the key. A file edited while the program runs is read again at
 // the next lookup.
 QString LoadUiText(const QString& key);
-inline QString LoadUiText(const char* key) { return LoadUiText(QString::fromLatin1(key)); }
+inline QString LoadUiText(const char* key)
+{
+    return LoadUiText(QString::fromLatin1(key));
+}
 
 // The same text in narrow (CP949) form, for the text of thrown exceptions.
 std::string LoadUiTextNarrow(const QString& key);
-inline std::string LoadUiTextNarrow(const char* key) { return LoadUiTextNarrow(QString::fromLatin1(key)); }
+inline std::string LoadUiTextNarrow(const char* key)
+{
+    return LoadUiTextNarrow(QString::fromLatin1(key));
+}
 
 // The UI text file of the given language: system/lang_kor.ini for 1, else system/lang_eng.ini.
 QString UiTextFilePath(int language);

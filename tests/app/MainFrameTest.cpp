@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
+#include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
 #include "platform/interaction/DialogClosedEvent.h"
 #include "platform/ui/CDialog.h"
@@ -12,11 +13,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -273,4 +276,25 @@ TEST_F(MainFrameTest, ChoosingAnOpenDialogAgainGivesTheFocusBackToTheControlThat
     frame.OnCommand(kSettings.command);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_EQ(QApplication::focusWidget(), second.data());
+}
+
+TEST_F(MainFrameTest, StatusBarShowsTheLockKeysThatAreOnAndIsBlankWithoutAState)
+{
+    CMainFrame frame(Factories(), {});
+    auto* indicators = frame.statusBar()->findChild<LockIndicators*>();
+    ASSERT_NE(indicators, nullptr);
+    const auto& panes = indicators->Panes();
+    const auto texts = [&panes] { return QStringList{panes[0]->text(), panes[1]->text(), panes[2]->text()}; };
+    for (QLabel* pane : panes)
+        EXPECT_EQ(pane->parentWidget(), frame.statusBar());
+    // The offscreen platform tells no lock state.
+    EXPECT_FALSE(platform::QueryLockKeys());
+    EXPECT_EQ(texts(), QStringList({"", "", ""}));
+
+    indicators->Show(platform::LockKeyState{.caps = true, .num = false, .scroll = true});
+    EXPECT_EQ(texts(), QStringList({LoadUiText("IDS_INDICATOR_CAPS"), "", LoadUiText("IDS_INDICATOR_SCRL")}));
+    indicators->Show(platform::LockKeyState{.caps = false, .num = true, .scroll = false});
+    EXPECT_EQ(texts(), QStringList({"", "NUM", ""}));
+    indicators->Show(std::nullopt);
+    EXPECT_EQ(texts(), QStringList({"", "", ""}));
 }

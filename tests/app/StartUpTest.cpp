@@ -1,6 +1,8 @@
 #include "app/CDlgLoginAdmin.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaraWorkApp.h"
+#include "platform/os/InstanceLock.h"
+#include "platform/os/QtTranslations.h"
 #include "protocol/ClientSession.h"
 #include "support/ModalAnswers.h"
 #include "support/ScriptedMessageBox.h"
@@ -10,53 +12,34 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs start-up in a folder of its own; the single-instance check looks for a
-// name only this test uses, so a running program does not disturb it.
+// Runs start-up in a folder of its own, with a runtime folder of its own, so
+// a running program or another test does not disturb the single-instance lock.
 class StartUp {
 public:
-    StartUp() : previous_(QDir::currentPath()) { QDir::setCurrent(folder.Path()); }
+    StartUp()
+        : previous_(QDir::currentPath()), runtimeEnv_("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()))
+    {
+        QDir::setCurrent(folder.Path());
+    }
     ~StartUp()
     {
         QDir::setCurrent(previous_);
         DestroyClientSession();
     }
-    static QString InstanceName()
-    {
-        return QStringLiteral("TESTCOPY%1").arg(QCoreApplication::applicationPid());
-    }
 
     TempFolder folder;
+    TempFolder runtime;
 
 private:
     QString previous_;
-};
-
-// Starts a sleeping process under the given executable name.
-class RunningCopy {
-public:
-    RunningCopy(const TempFolder& folder, const QString& name)
-    {
-        const QString path = folder.FilePath(name);
-        QFile::copy(QStringLiteral("/bin/sleep"), path);
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        process_.start(path, {QStringLiteral("30")});
-        process_.waitForStarted();
-    }
-    ~RunningCopy()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-private:
-    QProcess process_;
+    ScopedEnvironment runtimeEnv_;
 };
 
 const QByteArray kConfig = "server_ip = 127.0.0.1\r\nserver_port = 1\r\ndefault_name = admin\r\nLanguage = 0";
@@ -65,12 +48,16 @@ const QByteArray kConfig = "server_ip = 127.0.0.1\r\nserver_port = 1\r\ndefault_
 
 TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
 {
-    const QString name = StartUp::InstanceName();
+    const QString name = QStringLiteral("TessaraWork1");
     {
-        SCOPED_TRACE("another copy, the name differing only in case");
+        SCOPED_TRACE("another copy of the same user");
         StartUp start;
         start.folder.Write("config.conf", kConfig);
-        RunningCopy copy(start.folder, name.toLower());
+        CTessaraWorkApp first(name);
+        ModalAnswers modals;
+        modals.Next<CDlgLoginAdmin>(
+            [](CDlgLoginAdmin& login) { login.Control<QPushButton>(IDCANCEL)->click(); });
+        EXPECT_FALSE(first.InitInstance());
         ScriptedMessageBox boxes;
         CTessaraWorkApp app(name);
         EXPECT_FALSE(app.InitInstance());
@@ -78,19 +65,32 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         EXPECT_EQ(boxes.Boxes()[0].text, "The TessaraWork program is already running.");
         EXPECT_EQ(boxes.Boxes()[0].caption, "TessaraWork");
         EXPECT_EQ(boxes.Boxes()[0].icon, MessageIcon::Error);
-        EXPECT_EQ(GetClientSession(), nullptr);
         EXPECT_EQ(app.MainFrame(), nullptr);
     }
     {
-        SCOPED_TRACE("a copy under another name is not seen; no config.conf in the current folder");
+        SCOPED_TRACE("a copy of another user (another runtime folder) is no obstacle; no config.conf");
         StartUp start;
-        RunningCopy copy(start.folder, name + "X");
+        platform::InstanceLock otherUser(name, start.runtime.Path());
+        ASSERT_EQ(otherUser.Result(), platform::InstanceLock::Outcome::Held);
+        ScopedEnvironment mine("XDG_RUNTIME_DIR", QFile::encodeName(start.folder.Path()));
         ScriptedMessageBox boxes;
         CTessaraWorkApp app(name);
         EXPECT_FALSE(app.InitInstance());
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, LoadUiText("IDS_FAIL_OPEN_FILE"));
         EXPECT_EQ(boxes.Boxes()[0].caption, LoadUiText("IDS_S_APP_WINDOW_TITLE"));
+        EXPECT_EQ(GetClientSession(), nullptr);
+    }
+    {
+        SCOPED_TRACE("a folder named config.conf");
+        StartUp start;
+        QDir(start.folder.Path()).mkdir("config.conf");
+        ScriptedMessageBox boxes;
+        CTessaraWorkApp app(name);
+        EXPECT_FALSE(app.InitInstance());
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, LoadUiText("IDS_FAIL_OPEN_FILE"));
+        EXPECT_EQ(GetClientSession(), nullptr);
     }
     {
         SCOPED_TRACE("the login closed");
@@ -107,5 +107,20 @@ TEST(StartUp, EndsCleanlyOnASecondCopyAMissingConfigOrAClosedLogin)
         EXPECT_EQ(app.AdminAuthority, -1);
         EXPECT_EQ(app.administratorId, nullptr);
         EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
+    }
+    {
+        SCOPED_TRACE("the Korean program: Qt's own texts in Korean from the login on");
+        StartUp start;
+        start.folder.Write("config.conf", "server_ip = 127.0.0.1\r\nserver_port = 1\r\nLanguage = 1");
+        CTessaraWorkApp app(name);
+        QString okText;
+        QTimer::singleShot(0, [&okText] { okText = QCoreApplication::translate("QPlatformTheme", "OK"); });
+        ModalAnswers modals;
+        modals.Next<CDlgLoginAdmin>(
+            [](CDlgLoginAdmin& login) { login.Control<QPushButton>(IDCANCEL)->click(); });
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(okText, QString::fromUtf8("확인"));
+        platform::UseQtTranslations(0);
     }
 }

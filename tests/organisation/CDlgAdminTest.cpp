@@ -220,7 +220,7 @@ TEST_F(DlgAdminTest, ADeleteThatFailsPartwayReloadsWhatWasDeleted)
     Open();
     SelectRows({0, 1, 2});
     // kim disappears behind the dialog's back: its delete is refused (code 2).
-    server.Handle(20024, [this, calls = 0](const peer::ReceivedRequest& r) mutable {
+    server.Handle(20024, [calls = 0](const peer::ReceivedRequest& r) mutable {
         if (++calls == 2)
             return peer::PeerAnswer::Code(2);
         const std::string id(reinterpret_cast<const char*>(r.payload.data()));

@@ -1,6 +1,7 @@
 #include "organisation/CDlgSystem.h"
 #include "organisation/CDlgSystemIds.h"
 #include "organisation/SystemSettings.h"
+#include "platform/os/QtTranslations.h"
 #include "protocol/ClientSession.h"
 #include "support/DialogOwner.h"
 #include "support/ModalAnswers.h"
@@ -218,4 +219,14 @@ TEST_F(DlgSystemTest, ModalRunFromTheLogin)
     }
     QCoreApplication::sendPostedEvents(&owner);
     EXPECT_TRUE(owner.closeCodes.empty());
+}
+
+TEST_F(DlgSystemTest, ChoosingKoreanTurnsQtsOwnTextsKoreanAtOnce)
+{
+    Open();
+    Item<QComboBox>(1093)->setCurrentIndex(1);
+    Apply();
+    EXPECT_EQ(session.Session().Language.load(), 1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QString::fromUtf8("확인"));
+    platform::UseQtTranslations(0);
 }

@@ -5,10 +5,14 @@
 #include "text/UiText.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -87,16 +91,37 @@ TEST(ClientSessionConfig, RefusesWhatTheLibraryRefuses)
     }
 }
 
-TEST(ClientSessionConfig, MissingFileThrowsTheOpenFailureText)
+TEST(ClientSessionConfig, AFileThatCannotBeReadThrowsTheOpenFailureText)
 {
-    TempFolder dir;
-    try {
-        CreateClientSession(dir.StdPath("config.conf"));
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The file could not be opened.");
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> make; // leaves config.conf in the folder, or not
+    } cases[] = {
+        {"missing", [](const TempFolder&) {}},
+        {"a folder", [](const TempFolder& dir) { QDir(dir.Path()).mkdir("config.conf"); }},
+        {"no read permission",
+         [](const TempFolder& dir) {
+             dir.Write("config.conf", "server_port = 4000\n");
+             QFile(dir.FilePath("config.conf")).setPermissions(QFile::WriteOwner);
+         }},
+        // Reading this process's memory at offset 0 fails with EIO.
+        {"a read error",
+         [](const TempFolder& dir) { QFile::link("/proc/self/mem", dir.FilePath("config.conf")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "no read permission" && geteuid() == 0)
+            continue; // root reads it anyway
+        TempFolder dir;
+        c.make(dir);
+        try {
+            CreateClientSession(dir.StdPath("config.conf"));
+            FAIL() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "The file could not be opened.");
+        }
+        EXPECT_EQ(GetClientSession(), nullptr);
     }
-    EXPECT_EQ(GetClientSession(), nullptr);
 }
 
 TEST(ClientSessionConfig, WritesTheSevenKeysInTheirOrder)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The known-answer records and payloads of shared/vectors/records.json.
+// The known-answer records and payloads of tests/vectors/records.json.
 QJsonObject RecordVectors();
 QJsonObject RecordVector(const char* record);   // of "records"
 QJsonObject PayloadVector(const char* payload); // of "fixed_payloads"

@@ -1,8 +1,14 @@
 #include "support/ScriptedMessageBox.h"
 
-ScriptedMessageBox::ScriptedMessageBox() { previous_ = InstallMessageBoxService(this); }
+ScriptedMessageBox::ScriptedMessageBox()
+{
+    previous_ = InstallMessageBoxService(this);
+}
 
-ScriptedMessageBox::~ScriptedMessageBox() { InstallMessageBoxService(previous_); }
+ScriptedMessageBox::~ScriptedMessageBox()
+{
+    InstallMessageBoxService(previous_);
+}
 
 MessageAnswer ScriptedMessageBox::Show(const MessageBoxRequest& request)
 {

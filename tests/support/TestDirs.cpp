@@ -4,8 +4,14 @@
 
 #include <QFile>
 
-QString SourceDir() { return QStringLiteral(TA_SOURCE_DIR); }
-QString VectorsDir() { return QStringLiteral(TA_VECTORS_DIR); }
+QString SourceDir()
+{
+    return QStringLiteral(TA_SOURCE_DIR);
+}
+QString VectorsDir()
+{
+    return QStringLiteral(TA_VECTORS_DIR);
+}
 
 TempFolder::TempFolder() = default;
 
@@ -36,6 +42,26 @@ ScopedSession::ScopedSession(const QByteArray& configContent)
     CreateClientSession(folder_.StdPath(QStringLiteral("config.conf")));
 }
 
-ScopedSession::~ScopedSession() { DestroyClientSession(); }
+ScopedSession::~ScopedSession()
+{
+    DestroyClientSession();
+}
 
-ClientSession& ScopedSession::Session() const { return *GetClientSession(); }
+ClientSession& ScopedSession::Session() const
+{
+    return *GetClientSession();
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
+{
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
+    else
+        qunsetenv(name_);
+}

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-// Paths of the source tree and the shared known-answer vectors.
+// Paths of the source tree and of its known-answer vectors (tests/vectors).
 QString SourceDir();
 QString VectorsDir();
 
@@ -38,4 +38,19 @@ public:
 
 private:
     TempFolder folder_;
+};
+
+// Sets an environment variable for the object's lifetime; the old value (or
+// its absence) comes back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
 };

@@ -41,7 +41,8 @@ TEST(TextConversion, UnconvertibleTextIsRefusedNotCut)
 TEST(TextConversion, BadNarrowBytesShowAsReplacementAndCannotGoBack)
 {
     // 0xFF starts no CP949 character; 0xC8 at the end is a cut character.
-    const QString wide = ToWide("a\xFF" "b\xC8");
+    const QString wide = ToWide("a\xFF"
+                                "b\xC8");
     EXPECT_EQ(wide, QString("a") + QChar(0xFFFD) + "b" + QChar(0xFFFD));
     EXPECT_FALSE(TryToNarrow(wide).has_value());
 }

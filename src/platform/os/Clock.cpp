@@ -30,7 +30,10 @@ QDateTime LocalNow()
     return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
 }
 
-void SetClockSource(ClockSource source) { Source().Set(std::move(source)); }
+void SetClockSource(ClockSource source)
+{
+    Source().Set(std::move(source));
+}
 
 ScopedFixedClock::ScopedFixedClock(std::chrono::system_clock::time_point at)
     : previous_(Source().Set([at] { return at; }))
@@ -38,10 +41,14 @@ ScopedFixedClock::ScopedFixedClock(std::chrono::system_clock::time_point at)
 }
 
 ScopedFixedClock::ScopedFixedClock(const QDateTime& at)
-    : ScopedFixedClock(std::chrono::system_clock::time_point(std::chrono::milliseconds(at.toMSecsSinceEpoch())))
+    : ScopedFixedClock(
+          std::chrono::system_clock::time_point(std::chrono::milliseconds(at.toMSecsSinceEpoch())))
 {
 }
 
-ScopedFixedClock::~ScopedFixedClock() { SetClockSource(std::move(previous_)); }
+ScopedFixedClock::~ScopedFixedClock()
+{
+    SetClockSource(std::move(previous_));
+}
 
 } // namespace platform

@@ -28,6 +28,9 @@ void OutputDebugString(const QString& text)
     }
 }
 
-void SetDebugSink(DebugSink sink) { Sink().Set(std::move(sink)); }
+void SetDebugSink(DebugSink sink)
+{
+    Sink().Set(std::move(sink));
+}
 
 } // namespace platform

@@ -7,8 +7,7 @@ namespace platform {
 
 // A process-wide setting that any thread may read while a test or the
 // start-up replaces it: reads and writes copy under a mutex.
-template <class T>
-class GuardedValue {
+template <class T> class GuardedValue {
 public:
     T Get() const
     {

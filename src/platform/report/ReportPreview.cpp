@@ -1,7 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
-#include "platform/report/ReportOutput.h"
 #include "platform/interaction/MessageBoxService.h"
+#include "platform/report/ReportOutput.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 

@@ -1,6 +1,7 @@
 #include "reports/day/DayRows.h"
 
 #include "platform/os/ParallelChunks.h"
+#include "reports/day/DayRules.h"
 #include "reports/day/TimeArithmetic.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
@@ -179,26 +180,12 @@ long long Weighted(long long minutes, double factor)
 void SplitNight(DayResultRow& row, const UnitsOfWorkingTime& rules)
 {
     const int e = ReadNumber(TextChars(row.workEnd, 9, 2)) * 60 + ReadNumber(TextChars(row.workEnd, 11, 2));
-    const long long x = static_cast<long long>(e) + ClockMinutes(row.extension);
-    long long ns = rules.TimeGroupMinutes(2);
-    long long ne = rules.TimeGroupMinutes(3);
-    if (ns == ne)
+    const auto split =
+        ::SplitNight(e, ClockMinutes(row.extension), rules.TimeGroupMinutes(2), rules.TimeGroupMinutes(3));
+    if (!split)
         return;
-    if (e > ns) {
-        ns += 1440;
-        ne += 1440;
-    } else if (ns > ne) {
-        ne += 1440;
-    }
-    if (x <= ns)
-        return;
-    if (x > ne) {
-        row.extension = MinutesToClockText((ns - e) + (x - ne));
-        row.night = MinutesToClockText(ne - ns);
-    } else {
-        row.extension = MinutesToClockText(ns - e);
-        row.night = MinutesToClockText(x - ns);
-    }
+    row.extension = MinutesToClockText(split->extension);
+    row.night = MinutesToClockText(split->night);
 }
 
 // The holiday (apply mode 2) and business-trip overtime: the time between
@@ -405,9 +392,7 @@ void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRow
                              Weighted(ew, u.early_time_number);
     r.overtimeCopy = ot < 0 ? QString() : MinutesToClockText(ot);
 
-    const bool attendCounts = !Absent(r.attend) || options.option1 == 1;
-    const bool leaveCounts = !Absent(r.leave) || options.option2 == 1;
-    long long basic = attendCounts && leaveCounts ? s : 0;
+    long long basic = BasicWorkCounts(!Absent(r.attend), !Absent(r.leave), options) ? s : 0;
     if (u.late_calculation == 1)
         basic -= ClockMinutes(r.late);
     if (u.early_calculation == 1)
@@ -415,11 +400,7 @@ void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRow
 
     const long long a = TimeTextToMinutes(r.attend);
     long long l = TimeTextToMinutes(r.leave);
-    // The check-out's date after the check-in's (without a check-in, after the
-    // scheduled start's): the leave lies on the next day.
-    const QString& from = r.checkIn.isEmpty() ? r.workStart : r.checkIn;
-    if (!from.isEmpty() && !r.checkOut.isEmpty() &&
-        TextChars(r.checkOut, 1, 8).compare(TextChars(from, 1, 8)) > 0)
+    if (CheckOutOnLaterDay(r.checkIn, r.checkOut, r.workStart))
         l += 1440;
 
     const long long ls = u.TimeGroupMinutes(0);
@@ -869,6 +850,8 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     return row;
 }
 
+} // namespace
+
 bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters)
 {
     const UserValues* user = references.User(userNumber);
@@ -881,8 +864,6 @@ bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, 
     }
     return true;
 }
-
-} // namespace
 
 DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
                       QStringView lastDay, const ColumnFilters& filters)

@@ -172,6 +172,9 @@ enum class DayReportKind : int { EachDay = 0, EachDepartment = 1, EachUser = 2, 
 
 // A filter on a classification column: nothing passes every user.
 using ColumnFilters = std::array<std::optional<QString>, 3>;
+// Whether a user passes the filters: each set filter equals the user's value
+// of its column (an unknown user's values are empty).
+bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, const ColumnFilters& filters);
 
 // The allocator of the rows: while a derivation sizes the row vector (and
 // only then, on that thread), the rows are left unmade, so that each is made

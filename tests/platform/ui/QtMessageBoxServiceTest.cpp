@@ -1,6 +1,9 @@
 #include "platform/ui/QtMessageBoxService.h"
 #include "support/ModalAnswers.h"
 
+#include "platform/os/QtTranslations.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -51,4 +54,32 @@ TEST(QtMessageBoxService, ABoxBelongsToTheWindowThatAskedAlsoRightAfterAnotherBo
     window.hide();
     QApplication::setActiveWindow(nullptr);
     EXPECT_EQ(OwnerOfNextBox(service), &other);
+}
+
+TEST(QtMessageBoxService, StandardButtonsSpeakTheProgramsLanguage)
+{
+    QtMessageBoxService service;
+    struct Case {
+        int language;
+        QString yes, no, cancel;
+    } cases[] = {
+        {1, QString::fromUtf8("예(&Y)"), QString::fromUtf8("아니요(&N)"), QString::fromUtf8("취소")},
+        {0, "&Yes", "&No", "Cancel"},
+        {1, QString::fromUtf8("예(&Y)"), QString::fromUtf8("아니요(&N)"), QString::fromUtf8("취소")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::UseQtTranslations(c.language);
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box->button(button)->text();
+            box->done(QMessageBox::Cancel);
+        });
+        service.Show({"Tessara Work", "text", MessageIcon::Question, MessageButtons::YesNoCancel});
+        EXPECT_EQ(texts, QStringList({c.yes, c.no, c.cancel}));
+    }
+    platform::UseQtTranslations(0);
 }

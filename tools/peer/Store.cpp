@@ -136,8 +136,10 @@ void Store::Register(TestServer& server)
         {20123, &Store::OnGetUserWorkResults},  {20125, &Store::OnSaveWorkResult},
         {20126, &Store::OnGetOutInList},        {20127, &Store::OnSaveOutIn},
     };
-    for (const auto& [command, handler] : handlers) {
-        server.Handle(command, [this, handler](const ReceivedRequest& request) {
+    for (const auto& entry : handlers) {
+        // Copied out of the pair: clang 14 cannot capture a structured binding.
+        const Handler handler = entry.second;
+        server.Handle(entry.first, [this, handler](const ReceivedRequest& request) {
             std::lock_guard lock(mutex_);
             try {
                 return (this->*handler)(request.payload);
