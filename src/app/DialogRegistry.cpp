@@ -14,6 +14,7 @@
 namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
+// clang-format off
 constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgSystem>(32772),
     MenuDialog::Of<CDlgEnvironment>(32811),
@@ -22,6 +23,7 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
 };
+// clang-format on
 
 constexpr bool IsMenuCommand(int id)
 {
