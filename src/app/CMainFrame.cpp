@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -185,6 +186,29 @@ void CMainFrame::OnCommand(int id)
     slots_[id] = dialog;
     dialog->Create(this);
     dialog->show();
+}
+
+QPoint CMainFrame::PlaceDialog(const QWidget* dialog, const QRect& centred)
+{
+    std::erase_if(cascade_, [dialog](const Placed& p) {
+        return !p.dialog || p.dialog == dialog || !p.dialog->isVisible();
+    });
+    QPoint place = centred.topLeft();
+    if (!cascade_.empty()) {
+        // The window manager's frame of the last one: its title bar is the step.
+        const QWidget* last = cascade_.back().dialog;
+        const QRect outer = last->frameGeometry();
+        const QRect inner = last->geometry();
+        const int titleBar = inner.top() - outer.top();
+        const int step = std::max(titleBar, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4);
+        const QSize frame = centred.size() + (outer.size() - inner.size());
+        const QRect area(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+        place = cascade_.back().place + QPoint(step, step);
+        if (!area.contains(QRect(place, frame)))
+            place = area.topLeft();
+    }
+    cascade_.push_back({dialog, place});
+    return place;
 }
 
 void CMainFrame::DeleteDialog(int id)

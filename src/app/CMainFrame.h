@@ -3,9 +3,11 @@
 #include "app/BusyThreads.h"
 #include "app/DialogRegistry.h"
 #include "platform/interaction/BusyIndicator.h"
+#include "platform/ui/DialogPlacement.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <map>
@@ -20,7 +22,7 @@ class QMdiArea;
 // The program's only top-level window: the five menu groups, the toolbar,
 // the status bar, an empty client area, one slot per menu command for its
 // modeless dialog, and the busy indicator.
-class CMainFrame final : public QMainWindow, public BusyIndicator {
+class CMainFrame final : public QMainWindow, public BusyIndicator, public DialogPlacement {
     Q_OBJECT
 public:
     // `notifyClose` tells the server at close that work data may have
@@ -39,6 +41,12 @@ public:
     // only for exactly 1) and whether its dialog is built.
     void UpdateCommandUI();
     QAction* CommandAction(int id) const;
+
+    // Cascades the dialogs it opens: the first one (while no other is open)
+    // centred, each next one a title bar's height right of and below the
+    // last one opened, back to the client area's top left corner where it
+    // would leave the client area.
+    QPoint PlaceDialog(const QWidget* dialog, const QRect& centred) override;
 
     // 1 starts the busy indicator, 2 to 99 set its percentage, 100 stops it.
     void SetBusy(int state) override;
@@ -90,4 +98,9 @@ private:
     bool inStreamWait_ = false;
     bool closePending_ = false;
     QElapsedTimer lastRepaint_;
+    struct Placed {
+        QPointer<const QWidget> dialog;
+        QPoint place;
+    };
+    std::vector<Placed> cascade_; // the open dialogs in the order they were placed
 };

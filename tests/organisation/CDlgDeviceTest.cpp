@@ -166,3 +166,26 @@ TEST_F(DlgDeviceTest, AFailedLoadKeepsTheDialogUsable)
     dlg->close();
     EXPECT_TRUE(ClosedWith(CDlgDevice::kCloseCode));
 }
+
+TEST_F(DlgDeviceTest, AnEighteenDigitIdShowsWholeAndTheFirstFocusIsOnTheUseFlag)
+{
+    const std::string longId = "201912310000123456";
+    store.AddDevice(Device(longId, "Warehouse north entrance, gate 2", "Y"));
+    Open();
+    const QFontMetrics metrics = List()->fontMetrics();
+    EXPECT_GT(List()->columnWidth(0), metrics.horizontalAdvance(QString::fromStdString(longId)));
+    EXPECT_GT(List()->columnWidth(1), metrics.horizontalAdvance("Warehouse north entrance, gate 2"));
+    // The list asks for room for its columns, so the dialog opens wide enough.
+    int columns = 0;
+    for (int c = 0; c < List()->GetColumnCount(); ++c)
+        columns += List()->columnWidth(c);
+    EXPECT_GE(List()->viewport()->width(), columns);
+
+    // ID and name are shown, not typed: they read so and the focus starts on the flag.
+    for (int id : {kIdEdit, kNameEdit}) {
+        EXPECT_TRUE(Item<QLineEdit>(id)->isReadOnly());
+        EXPECT_EQ(Item<QLineEdit>(id)->palette().color(QPalette::Base),
+                  dlg->palette().color(QPalette::Window));
+    }
+    EXPECT_EQ(dlg->focusWidget(), Use());
+}
