@@ -7,8 +7,8 @@
 #include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
 #include "platform/interaction/DialogClosedEvent.h"
-#include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/UiWait.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
@@ -49,7 +49,8 @@ CMainFrame::CMainFrame(DialogFactories dialogs, std::function<void()> notifyClos
     UpdateCommandUI();
 
     busy_.SetReceiver(this);
-    platform::SetStreamWaitHook([this] { OnStreamWait(); });
+    // While a request waits on this thread, the busy windows come up and move.
+    streamWait_ = std::make_unique<UiWait>([this] { PumpBusyWindows(); });
     busyTimer_.setInterval(15);
     connect(&busyTimer_, &QTimer::timeout, this, &CMainFrame::PumpBusyWindows);
     if (const QScreen* screen = this->screen())
@@ -61,7 +62,7 @@ CMainFrame::~CMainFrame()
 {
     if (g_frame == this)
         g_frame = nullptr;
-    platform::SetStreamWaitHook({});
+    streamWait_.reset();
     busy_.SetReceiver(nullptr);
     busy_.SetBusy(100);
     for (const MenuCommand& command : MenuCommands())
@@ -320,23 +321,6 @@ void CMainFrame::PumpBusyWindows()
     }
     if (busyWindows_.empty())
         busyTimer_.stop();
-}
-
-void CMainFrame::OnStreamWait()
-{
-    // Only the busy windows need this: without one, nothing is dispatched.
-    if (inStreamWait_ || busyWindows_.empty())
-        return;
-    inStreamWait_ = true;
-    PumpBusyWindows();
-    if (!busyWindows_.empty() && (!lastRepaint_.isValid() || lastRepaint_.elapsed() >= 30)) {
-        // Lets the window system show and paint the busy windows; user input
-        // and timers stay queued until the request is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
-        lastRepaint_.restart();
-    }
-    inStreamWait_ = false;
 }
 
 std::vector<CDlgProgress*> CMainFrame::BusyWindows() const

@@ -5,7 +5,6 @@
 #include "platform/interaction/BusyIndicator.h"
 #include "platform/ui/DialogPlacement.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +17,7 @@ class CDialog;
 class CDlgProgress;
 class QAction;
 class QMdiArea;
+class UiWait;
 
 // The program's only top-level window: the five menu groups, the toolbar,
 // the status bar, an empty client area, one slot per menu command for its
@@ -55,7 +55,7 @@ public:
     int BusyPercentage() const { return busy_.Percentage(); }
 
     // Brings the busy windows up to date; called by the event loop's timer
-    // and by the network stream while a request waits on this thread.
+    // and on each turn of a request's wait on this thread (UiWait).
     void PumpBusyWindows();
     std::vector<CDlgProgress*> BusyWindows() const;
 
@@ -80,7 +80,6 @@ private:
     void OnDialogClosed(int closeCode);
     void OnBusyEnded();
     void OnAbout();
-    void OnStreamWait();
     void DeleteDialog(int id);
     enum class DialogsClosing { Closed, Waiting, Refused };
     // Closes every open dialog as its close box would.
@@ -95,9 +94,8 @@ private:
     int busyThreads_ = 0;
     std::vector<BusyWindow> busyWindows_;
     QTimer busyTimer_;
-    bool inStreamWait_ = false;
+    std::unique_ptr<UiWait> streamWait_;
     bool closePending_ = false;
-    QElapsedTimer lastRepaint_;
     struct Placed {
         QPointer<const QWidget> dialog;
         QPoint place;

@@ -4,8 +4,16 @@
 #include "DialogFixture.h"
 #include "platform/ui/CListCtrlEx.h"
 
+#include "platform/ui/UiWait.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <thread>
 
 using namespace CDlgDeviceIds;
 using namespace kov_protocol;
@@ -188,4 +196,83 @@ TEST_F(DlgDeviceTest, AnEighteenDigitIdShowsWholeAndTheFirstFocusIsOnTheUseFlag)
                   dlg->palette().color(QPalette::Window));
     }
     EXPECT_EQ(dlg->focusWidget(), Use());
+}
+
+namespace {
+
+// Counts its paints and what the program showed while it was painted.
+class PaintProbe final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paintsInWait = 0;
+    Qt::CursorShape cursorInWait = Qt::ArrowCursor;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!UiWait::Waiting())
+            return;
+        ++paintsInWait;
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            cursorInWait = cursor->shape();
+    }
+};
+
+} // namespace
+
+TEST_F(DlgDeviceTest, ASlowServerKeepsTheDialogPaintingWithTheWaitCursorAndHoldsInputBack)
+{
+    UiWait wait; // as the program has from its start
+    Open();
+    auto* probe = new PaintProbe(dlg);
+    probe->setGeometry(0, 0, 8, 8);
+    probe->show();
+    QTest::qWait(20);
+    auto* refresh = Item<QPushButton>(kRefreshButton);
+    int clicksInWait = 0;
+    int clicksAfter = 0;
+    int togglesInWait = 0;
+    bool callInWait = false;
+    QObject::connect(refresh, &QPushButton::clicked,
+                     [&] { ++(UiWait::Waiting() ? clicksInWait : clicksAfter); });
+    QObject::connect(Use(), &QCheckBox::toggled, [&] { togglesInWait += UiWait::Waiting() ? 1 : 0; });
+
+    server.SetFault(20031, {.delay = std::chrono::milliseconds(700)});
+    // While the list loads, something repaints the probe (as a window
+    // uncovered does), a call arrives (as a screen reader's do), and a
+    // person clicks Refresh and presses Space on the flag.
+    std::thread during([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        QMetaObject::invokeMethod(
+            probe,
+            [&] {
+                callInWait = UiWait::Waiting();
+                probe->update();
+            },
+            Qt::QueuedConnection);
+        const QPointF centre = QRectF(refresh->rect()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(refresh,
+                                        new QMouseEvent(type, centre, refresh->mapToGlobal(centre),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(Use(), new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+    });
+    Click(kRefreshButton);
+    during.join();
+    clicksAfter = 0; // the click that started the wait
+
+    EXPECT_TRUE(callInWait);
+    EXPECT_GT(probe->paintsInWait, 0);
+    EXPECT_EQ(probe->cursorInWait, Qt::WaitCursor);
+    EXPECT_EQ(clicksInWait, 0);
+    EXPECT_EQ(togglesInWait, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(UiWait::Waiting());
+    EXPECT_EQ(List()->GetItemCount(), 3);
+
+    // Held back, not lost: the click arrives once the answer is in.
+    server.ClearFaults();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicksAfter == 1; }, 2000));
+    EXPECT_EQ(Sent(20031), 3u); // the open, the refresh that waited, the held click
 }
