@@ -241,6 +241,14 @@ TEST_F(DlgDeviceTest, ASlowServerKeepsTheDialogPaintingWithTheWaitCursorAndHolds
     // While the list loads, something repaints the probe (as a window
     // uncovered does), a call arrives (as a screen reader's do), and a
     // person clicks Refresh and presses Space on the flag.
+    // The input is made here: Qt makes its default pointing device on the UI thread.
+    const QPointF centre = QRectF(refresh->rect()).center();
+    std::vector<std::pair<QObject*, QEvent*>> input;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        input.emplace_back(refresh, new QMouseEvent(type, centre, refresh->mapToGlobal(centre),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        input.emplace_back(Use(), new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
     std::thread during([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         QMetaObject::invokeMethod(
@@ -250,13 +258,8 @@ TEST_F(DlgDeviceTest, ASlowServerKeepsTheDialogPaintingWithTheWaitCursorAndHolds
                 probe->update();
             },
             Qt::QueuedConnection);
-        const QPointF centre = QRectF(refresh->rect()).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(refresh,
-                                        new QMouseEvent(type, centre, refresh->mapToGlobal(centre),
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QCoreApplication::postEvent(Use(), new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+        for (const auto& [receiver, event] : input)
+            QCoreApplication::postEvent(receiver, event);
     });
     Click(kRefreshButton);
     during.join();
