@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -287,8 +288,8 @@ TEST(DayReportFiles, EachKindHasAReportOverWorkResultInBothLanguages)
     for (int language : {0, 1})
         for (const char* name :
              {"day_day.rpt", "day_depart.rpt", "day_user.rpt", "day_user_distribute.rpt"}) {
-            ReportFileError error;
-            const auto layout = LoadReportFile(ReportFilePath(name, language), &error);
+            platform::ReportFileError error;
+            const auto layout = platform::LoadReportFile(platform::ReportFilePath(name, language), &error);
             ASSERT_TRUE(layout) << name << ": " << error.description.toStdString();
             EXPECT_EQ(layout->table, "work_result");
             EXPECT_EQ(layout->Fields().size(), 18) << name;
