@@ -5,6 +5,8 @@
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
+#include "organisation/CDlgUser.h"
+#include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
 
 #include <array>
@@ -17,6 +19,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgEnvironment>(32811),
     MenuDialog::Of<CDlgAdmin>(32824),
     MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgUser>(32814),
+    MenuDialog::Of<CDlgUserUpdate>(32816),
 };
 
 constexpr bool IsMenuCommand(int id)
