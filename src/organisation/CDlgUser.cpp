@@ -2,6 +2,7 @@
 
 #include "organisation/CDlgUserIds.h"
 #include "organisation/DepartmentTree.h"
+#include "organisation/UserImport.h"
 #include "organisation/UserRecords.h"
 #include "organisation/UserTreeIcons.h"
 #include "platform/ui/CListCtrlEx.h"
@@ -74,7 +75,6 @@ bool CDlgUser::OnInitDialog()
     registerButton->setToolTip(LoadUiText("IDS_S_REGISTER_USERS"));
     registerButton->setAccessibleName(registerButton->toolTip());
     tree->setAccessibleName(LoadUiText("IDS_S_DEPT"));
-    GetDlgItem(kReadExcelButton)->setEnabled(false); // the spreadsheet import is not wired yet
     UpdateData(false);
     return true;
 }
@@ -259,7 +259,8 @@ void CDlgUser::OnRegisterUsers()
 
 void CDlgUser::OnReadExcel()
 {
-    // The spreadsheet import is not part of this dialog yet; its button stays disabled.
+    UpdateData(true);
+    UserImport({.exchange = [this](const UserImport::Work& work) { return Exchange(work); }}).OnReadExcel();
 }
 
 void CDlgUser::SetTicks(int mode)

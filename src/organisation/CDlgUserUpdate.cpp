@@ -2,9 +2,11 @@
 
 #include "organisation/CDlgUserUpdateIds.h"
 #include "organisation/UserForm.h"
+#include "organisation/UserPhoto.h"
 #include "organisation/UserRecords.h"
 #include "platform/interaction/MessageBoxService.h"
 #include "platform/ui/CListCtrlEx.h"
+#include "platform/ui/PhotoFrame.h"
 #include "protocol/CBaseController.h"
 #include "schedules/ScheduleUsers.h"
 #include "text/TextConversion.h"
@@ -25,6 +27,7 @@ CDlgUserUpdate::CDlgUserUpdate()
       countText_(LoadUiText("IDS_S_USER_BRACE"))
 {
     ui_->setupUi(this);
+    photo_ = std::make_unique<UserPhoto>(Control<PhotoFrame>(kPhotoFrame));
     ClearUserForm();
 }
 
@@ -78,6 +81,15 @@ bool CDlgUserUpdate::OnInitDialog()
     OnCommand(kUpdateButton, [this] { OnUpdateUser(); });
     OnCommand(kDeleteButton, [this] { OnDeleteUser(); });
     OnCommand(kPickDeptButton, [this] { OnPickDepartment(); });
+    OnCommand(kErasePhotoButton, [this] { photo_->Erase(); });
+    OnCommand(kUploadPhotoButton, [this] { photo_->Upload(); });
+    OnCommand(kShowPhotoCheck, [this] {
+        // Unticked: the photo is no longer shown (the next loaded user is fetched when ticked).
+        if (!Control<QCheckBox>(kShowPhotoCheck)->isChecked())
+            photo_->Blank();
+    });
+    connect(Control<PhotoFrame>(kPhotoFrame), &PhotoFrame::clicked, this,
+            [this] { RunGuarded([this] { photo_->ShowViewer(); }); });
     FillUserList();
 
     setWindowTitle(LoadUiText("IDS_S_MENU_11"));
@@ -107,9 +119,8 @@ bool CDlgUserUpdate::OnInitDialog()
     GetDlgItem(kIncludeRetiredCheck)->setAccessibleName(GetDlgItemText(kIncludeRetiredLabel));
     GetDlgItem(kSearchFieldCombo)->setAccessibleName(LoadUiText("IDS_S_SEARCH_FIELD"));
     GetDlgItem(kSearchTextEdit)->setAccessibleName(LoadUiText("IDS_S_SEARCH_TEXT"));
-    // Not wired yet: the department picker and the photo.
-    for (int id : {kPickDeptButton, kErasePhotoButton, kUploadPhotoButton, kShowPhotoCheck})
-        GetDlgItem(id)->setEnabled(false);
+    // Not wired yet: the department picker.
+    GetDlgItem(kPickDeptButton)->setEnabled(false);
     UpdateData(false);
     return true;
 }
@@ -178,7 +189,16 @@ void CDlgUserUpdate::ClearUserForm()
         text->clear();
     Control<QCheckBox>(kRetiredCheck)->setChecked(false);
     loadedUser_ = -1;
+    photo_->Reset();
+    EnablePhotoCommands();
     UpdateData(false);
+}
+
+void CDlgUserUpdate::EnablePhotoCommands()
+{
+    // A photo is changed for the loaded user only.
+    for (int id : {kErasePhotoButton, kUploadPhotoButton})
+        GetDlgItem(id)->setEnabled(photo_->UserNumber() >= 0);
 }
 
 void CDlgUserUpdate::OnUserSelected(int row)
@@ -203,6 +223,9 @@ void CDlgUserUpdate::OnUserSelected(int row)
     retiredText_ = cells.value(kRetiredCell);
     Control<QCheckBox>(kRetiredCheck)->setChecked(retiredText_ == QLatin1String("Y"));
     deptCode_ = cells.value(kDeptCodeCell);
+    const bool fetch = Control<QCheckBox>(kShowPhotoCheck)->isChecked();
+    Exchange([&] { photo_->Load(number, fetch); }, {.busy = false});
+    EnablePhotoCommands();
     UpdateData(false);
 }
 
@@ -229,11 +252,12 @@ void CDlgUserUpdate::OnUpdateUser()
             if (!CBaseController().UpdateUser(record))
                 return false;
             updated = true;
-            return true;
+            // The photo request only when the photo was replaced or erased.
+            return photo_->SendChange();
         },
         {.busy = false});
     // A refused update leaves the form as typed; once the server took the
-    // user, the list shows what it holds now.
+    // user, the list shows what it holds now (a refused photo has shown its box).
     if (!updated)
         return;
     FillUserList();

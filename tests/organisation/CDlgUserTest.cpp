@@ -248,6 +248,21 @@ TEST_F(DlgUserTest, FailedListsShowTheirBoxAndKeepWhatArrived)
     EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
+TEST_F(DlgUserTest, TheSpreadsheetButtonRunsTheImportWhichSendsNothingForABadWorkbook)
+{
+    Open();
+    boxes.QueueFilePath(QString()); // cancelled
+    boxes.QueueFilePath(SourceDir() + "/tests/data/excel/users_bad.xlsx");
+    Click(kReadExcelButton);
+    EXPECT_EQ(boxes.FileDialogs().size(), 1u);
+    EXPECT_TRUE(boxes.Texts().empty());
+    Click(kReadExcelButton);
+    EXPECT_EQ(boxes.FileDialogs().size(), 2u);
+    EXPECT_EQ(boxes.Texts().size(), 1u); // the bad rows
+    EXPECT_EQ(Sent(20131), 0u);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 TEST_F(DlgUserTest, CloseReportsItsCloseCode)
 {
     Open();

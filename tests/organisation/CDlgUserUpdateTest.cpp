@@ -2,10 +2,14 @@
 #include "organisation/CDlgUserUpdateIds.h"
 
 #include "UserFixture.h"
+#include "organisation/CDlgPicture.h"
 #include "platform/ui/CListCtrlEx.h"
+#include "platform/ui/PhotoFrame.h"
+#include "support/ModalAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -45,6 +49,30 @@ public:
         List()->clearSelection();
         for (const QString& number : numbers)
             List()->topLevelItem(RowOf(number))->setSelected(true);
+    }
+    PhotoFrame* Frame() const { return Item<PhotoFrame>(kPhotoFrame); }
+    static std::vector<std::uint8_t> PhotoBytes(const char* name)
+    {
+        QFile f(SourceDir() + "/tests/data/photos/" + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray all = f.readAll();
+        return {all.begin(), all.end()};
+    }
+    void Upload(const char* name)
+    {
+        boxes.QueueFilePath(SourceDir() + "/tests/data/photos/" + name);
+        Click(kUploadPhotoButton);
+    }
+    static std::vector<std::uint8_t> Int32BE(int value)
+    {
+        std::vector<std::uint8_t> bytes;
+        wire::ByteWriter(bytes).I32BE(value);
+        return bytes;
+    }
+    static std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
     }
     std::optional<kov_protocol::wkUser> Stored(int number) const
     {
@@ -258,6 +286,98 @@ TEST_F(DlgUserUpdateTest, AFailedUpdateKeepsTheFormAndTheListAndSendsNoPhoto)
         EXPECT_EQ(Sent(20054), 1u);
         EXPECT_EQ(Sent(20059), 0u);
     }
+}
+
+TEST_F(DlgUserUpdateTest, ThePhotoRequestGoesWithTheUpdateOnlyWhenThatUsersPhotoChanged)
+{
+    store.SetPicture(301, PhotoBytes("photo.png"));
+    const std::vector<std::uint8_t> jpeg = PhotoBytes("photo.jpg");
+    struct Case {
+        const char* what;
+        bool show;
+        std::function<void()> act;                      // after loading 301
+        QString updated;                                // the user updated
+        std::optional<std::vector<std::uint8_t>> photo; // the 20059 payload; none: not sent
+    };
+    const std::vector<Case> cases = {
+        {"untouched, not shown", false, [] {}, "301", std::nullopt},
+        {"untouched, shown", true, [] {}, "301", std::nullopt},
+        {"replaced", true, [this] { Upload("photo.jpg"); }, "301", Concat(Int32BE(301), jpeg)},
+        {"replaced while not shown", false, [this] { Upload("photo.jpg"); }, "301",
+         Concat(Int32BE(301), jpeg)},
+        {"erased", true, [this] { Click(kErasePhotoButton); }, "301", Int32BE(301)},
+        {"replaced, then another user loaded", true,
+         [this] {
+             Upload("photo.jpg");
+             Load("302");
+         },
+         "302", std::nullopt},
+        {"replaced, then no longer shown", true,
+         [this] {
+             Upload("photo.jpg");
+             Item<QCheckBox>(kShowPhotoCheck)->click();
+         },
+         "301", std::nullopt},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Clear();
+        store.SetPicture(301, PhotoBytes("photo.png"));
+        Click(kRefreshButton);
+        server.ClearReceived();
+        Item<QCheckBox>(kShowPhotoCheck)->setChecked(c.show);
+        Load("301");
+        EXPECT_EQ(Sent(20058), c.show ? 1u : 0u);
+        EXPECT_EQ(Frame()->image().isNull(), !c.show);
+        c.act();
+        boxes.QueueAnswer(MessageAnswer::Yes);
+        Click(kUpdateButton);
+        ASSERT_EQ(Sent(20052), 1u);
+        EXPECT_EQ(Int32(server.ReceivedFor(20052)[0].payload), c.updated.toInt());
+        if (c.photo) {
+            ASSERT_EQ(Sent(20059), 1u);
+            EXPECT_EQ(server.ReceivedFor(20059)[0].payload, *c.photo);
+        } else {
+            EXPECT_EQ(Sent(20059), 0u);
+        }
+        EXPECT_EQ(boxes.Texts().size(), 1u);    // the question only
+        EXPECT_TRUE(Frame()->image().isNull()); // the form is cleared
+        EXPECT_FALSE(Item<QWidget>(kUploadPhotoButton)->isEnabled());
+    }
+}
+
+TEST_F(DlgUserUpdateTest, ARefusedPhotoShowsItsBoxAfterTheUserWasUpdated)
+{
+    Open();
+    Load("301");
+    Upload("photo.png");
+    server.SetFault(20059, {.code = 1});
+    boxes.QueueAnswer(MessageAnswer::Yes);
+    Edit(kRemarkEdit)->setText("changed");
+    Click(kUpdateButton);
+    EXPECT_EQ(Sent(20059), 1u);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[1], Text("IDS_FAIL_ENROLL_USER_PICTURE"));
+    EXPECT_EQ(Stored(301)->remark.str(), "changed");
+    EXPECT_EQ(Sent(20054), 2u); // the list shows the server's data
+}
+
+TEST_F(DlgUserUpdateTest, TheFrameOpensTheViewerOnlyWithAPhoto)
+{
+    store.SetPicture(301, PhotoBytes("photo.png"));
+    Open();
+    Frame()->clicked(); // nothing held: nothing opens
+    Item<QCheckBox>(kShowPhotoCheck)->setChecked(true);
+    Load("301");
+    ModalAnswers modals;
+    modals.Next<CDlgPicture>([](CDlgPicture& viewer) { viewer.close(); });
+    Frame()->clicked();
+    EXPECT_TRUE(modals.AllAnswered());
+    // No photo on the server: blank, no box.
+    Load("302");
+    EXPECT_TRUE(Frame()->image().isNull());
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(DlgUserUpdateTest, DeletesTheSelectedUsersTopRowFirst)
