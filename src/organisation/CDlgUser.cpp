@@ -14,6 +14,7 @@
 #include "ui_Template144.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -41,6 +42,9 @@ bool CDlgUser::OnInitDialog()
     CenterWindow();
     auto* tree = Control<QTreeWidget>(kDepartmentTree);
     tree->setIconSize({16, 16});
+    // Long department names scroll sideways instead of being cut.
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
     LoadGroupList();
 
     auto* list = Control<CListCtrlEx>(kUserList);

@@ -122,6 +122,7 @@ bool CDlgUserUpdate::OnInitDialog()
     // Not wired yet: the department picker.
     GetDlgItem(kPickDeptButton)->setEnabled(false);
     UpdateData(false);
+    GetDlgItem(kSearchTextEdit)->setFocus(); // the form's first fields only show what is loaded
     return true;
 }
 
@@ -227,6 +228,10 @@ void CDlgUserUpdate::OnUserSelected(int row)
     Exchange([&] { photo_->Load(number, fetch); }, {.busy = false});
     EnablePhotoCommands();
     UpdateData(false);
+    // Long texts show their beginning.
+    for (int id : {kNameEdit, kPinEdit, kPhoneEdit, kColumn1Edit, kColumn2Edit, kColumn3Edit, kRemarkEdit,
+                   kDeptNameEdit})
+        Control<QLineEdit>(id)->setCursorPosition(0);
 }
 
 UserFormTexts CDlgUserUpdate::Form() const
