@@ -1,5 +1,6 @@
 #include "organisation/CDlgUserUpdate.h"
 
+#include "organisation/CDlgSearchDcCode.h"
 #include "organisation/CDlgUserUpdateIds.h"
 #include "organisation/UserForm.h"
 #include "organisation/UserPhoto.h"
@@ -119,8 +120,6 @@ bool CDlgUserUpdate::OnInitDialog()
     GetDlgItem(kIncludeRetiredCheck)->setAccessibleName(GetDlgItemText(kIncludeRetiredLabel));
     GetDlgItem(kSearchFieldCombo)->setAccessibleName(LoadUiText("IDS_S_SEARCH_FIELD"));
     GetDlgItem(kSearchTextEdit)->setAccessibleName(LoadUiText("IDS_S_SEARCH_TEXT"));
-    // Not wired yet: the department picker.
-    GetDlgItem(kPickDeptButton)->setEnabled(false);
     UpdateData(false);
     GetDlgItem(kSearchTextEdit)->setFocus(); // the form's first fields only show what is loaded
     return true;
@@ -300,5 +299,18 @@ void CDlgUserUpdate::OnDeleteUser()
 
 void CDlgUserUpdate::OnPickDepartment()
 {
-    // The department picker is not wired yet; its button stays disabled.
+    UpdateData(true);
+    CDlgSearchDcCode picker(this);
+    if (picker.DoModal() == IDOK) {
+        deptCode_ = picker.GetDeptCode();
+        deptName_ = DeptNameByCode(departments_, ToNarrow(deptCode_));
+        // A department added since this dialog's last refresh: the picker's own name.
+        if (deptName_.isEmpty())
+            deptName_ = picker.GetDeptName();
+    } else {
+        deptCode_.clear();
+        deptName_.clear();
+    }
+    UpdateData(false);
+    Control<QLineEdit>(kDeptNameEdit)->setCursorPosition(0);
 }

@@ -1,5 +1,7 @@
 #include "organisation/UserTreeIcons.h"
 
+#include "organisation/DepartmentTreeWidget.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -37,26 +39,9 @@ QIcon Make(UserTreeImage image)
 {
     switch (image) {
     case UserTreeImage::Company:
-        // A building with rows of windows.
-        return Paint([](QPainter& p) {
-            p.setPen(QPen(QColor(0x37474f), 1));
-            p.setBrush(QColor(0x90a4ae));
-            p.drawRect(QRectF(2.5, 3.5, 7, 11));
-            p.setBrush(QColor(0xb0bec5));
-            p.drawRect(QRectF(9.5, 7.5, 4.5, 7));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xfff59d));
-            for (qreal y : {5.0, 8.0, 11.0})
-                for (qreal x : {4.0, 6.5})
-                    p.drawRect(QRectF(x, y, 1.5, 1.5));
-        });
+        return CompanyTreeIcon(); // as the department dialog and the picker show them
     case UserTreeImage::Department:
-        // Three people: a group.
-        return Paint([](QPainter& p) {
-            Person(p, 4, 5, QColor(0x64b5f6));
-            Person(p, 12, 5, QColor(0x64b5f6));
-            Person(p, 8, 6.5, QColor(0x1e88e5));
-        });
+        return DepartmentTreeIcon();
     case UserTreeImage::Count:
         // A list card with lines.
         return Paint([](QPainter& p) {

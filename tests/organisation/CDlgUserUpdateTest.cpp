@@ -3,6 +3,8 @@
 
 #include "UserFixture.h"
 #include "organisation/CDlgPicture.h"
+#include "organisation/CDlgSearchDcCode.h"
+#include "organisation/CDlgSearchDcCodeIds.h"
 #include "platform/ui/CListCtrlEx.h"
 #include "platform/ui/PhotoFrame.h"
 #include "support/ModalAnswers.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace CDlgUserUpdateIds;
 using namespace users;
@@ -240,7 +243,7 @@ TEST_F(DlgUserUpdateTest, UpdateRefusesEachBadFormWithItsMessageAndFocus)
         {"301", QString(129, QLatin1Char('r')), Text("IDS_S_DIGIT_REMARK", 128, 129), kRemarkEdit},
         {"301", QString::fromUtf8("😀"), FormatUiText(Text("IDS_S_TEXT_NOT_CP949"), {QString::fromUtf8("😀")}),
          kRemarkEdit},
-        {"307", "", Text("IDS_S_CHOOSE_DEPT"), 0},
+        {"307", "", Text("IDS_S_CHOOSE_DEPT"), kPickDeptButton},
     };
     Open();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -260,6 +263,39 @@ TEST_F(DlgUserUpdateTest, UpdateRefusesEachBadFormWithItsMessageAndFocus)
         EXPECT_EQ(Edit(kIdEdit)->text(), c.load) << "case " << i; // the form stays
     }
     EXPECT_EQ(Sent(20052), 0u);
+}
+
+TEST_F(DlgUserUpdateTest, ThePickedDepartmentGoesWithTheUpdateAndACancelledPickerEmptiesIt)
+{
+    Open();
+    Load("302");
+    Edit(kRemarkEdit)->setText("moved");
+    ModalAnswers modals;
+    modals.Next<CDlgSearchDcCode>([](CDlgSearchDcCode& picker) {
+        auto* tree = picker.Control<QTreeWidget>(CDlgSearchDcCodeIds::kDepartmentTree);
+        tree->findItems("Sales [D1]", Qt::MatchExactly | Qt::MatchRecursive).front()->setSelected(true);
+        picker.Control<QPushButton>(IDOK)->click();
+    });
+    Click(kPickDeptButton);
+    EXPECT_EQ(Edit(kDeptNameEdit)->text(), "Sales");
+    EXPECT_EQ(Edit(kRemarkEdit)->text(), "moved"); // what was typed stays
+    boxes.QueueAnswer(MessageAnswer::Yes);
+    Click(kUpdateButton);
+    ASSERT_EQ(Sent(20052), 1u);
+    EXPECT_EQ(Decoded<kov_protocol::wkUser>(server.ReceivedFor(20052)[0].payload).dept_code.str(), "D1");
+    EXPECT_EQ(Stored(302)->dept_code.str(), "D1");
+
+    Load("301");
+    modals.Next<CDlgSearchDcCode>(
+        [](CDlgSearchDcCode& picker) { picker.Control<QPushButton>(IDCANCEL)->click(); });
+    Click(kPickDeptButton);
+    EXPECT_EQ(Edit(kDeptNameEdit)->text(), "");
+    boxes.Clear();
+    Click(kUpdateButton);
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_S_CHOOSE_DEPT")});
+    EXPECT_EQ(dlg->focusWidget(), Item<QWidget>(kPickDeptButton));
+    EXPECT_EQ(Sent(20052), 1u);
+    EXPECT_TRUE(modals.AllAnswered());
 }
 
 TEST_F(DlgUserUpdateTest, AFailedUpdateKeepsTheFormAndTheListAndSendsNoPhoto)
