@@ -174,6 +174,7 @@ TEST_F(Corrections, ShowsTheDayResultReadOnly)
             EXPECT_FALSE(Item<QWidget>(d, id)->isEnabled()) << id;
         EXPECT_TRUE(Item<QWidget>(d, kModifyButton)->isEnabled());
         EXPECT_FALSE(Item<QWidget>(d, kDeleteButton)->isVisible());
+        EXPECT_EQ(d.focusWidget(), Item<QWidget>(d, kUpdateInCheck));
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     ASSERT_EQ(Sent(20123).size(), 1u);
@@ -366,6 +367,7 @@ TEST_F(OutReturn, AnOutingWithoutAReturnKeepsItEmptyUnlessOneIsSet)
                             EXPECT_TRUE(Item<QWidget>(d, kSetReturnCheck)->isVisible());
                             EXPECT_FALSE(Item<QWidget>(d, kReturnPicker)->isEnabled());
                             EXPECT_EQ(Item<QDateTimeEdit>(d, kReturnPicker)->dateTime(), At(10, 15, 0));
+                            EXPECT_EQ(d.focusWidget(), Item<QWidget>(d, kOutPicker));
                             Item<QDateTimeEdit>(d, kOutPicker)->setDateTime(At(10, 20, 5));
                             Item<QPushButton>(d, kModifyButton)->click();
                         }),

@@ -91,6 +91,8 @@ bool CDlgModifyUserLog::OnInitDialog()
         Control<QWidget>(id)->setToolTip(LoadUiText("IDS_S_CHECK_OUT_WINDOW"));
     }
     UpdateData(false);
+    // The first thing to choose; nothing to choose without a day result.
+    Control<QWidget>(loaded_ ? kUpdateInCheck : IDCANCEL)->setFocus();
     return true;
 }
 

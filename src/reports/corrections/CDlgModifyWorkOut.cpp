@@ -92,6 +92,7 @@ bool CDlgModifyWorkOut::OnInitDialog()
                      {kDeleteButton, "IDS_S_DELETE"},
                      {IDCANCEL, "IDS_S_CLOSE"}});
     UpdateData(false);
+    Control<QWidget>(kOutPicker)->setFocus();
     return true;
 }
 
