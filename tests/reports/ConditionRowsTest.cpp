@@ -99,13 +99,13 @@ TEST_F(Conditions, EachPunchStateByItsStampWindowAndSchedule)
         workResultUowt r = Day(7, c.stamp, c.stamp);
         const auto set = [](TextField<15>& field, const std::string& value) {
             if (value == "-")
-                field = std::string_view();
+                field = std::string_view("");
             else if (!value.empty())
                 field = value;
         };
         if (c.from == "-") {
-            r.in_to = std::string_view();
-            r.out_to = std::string_view();
+            r.in_to = std::string_view("");
+            r.out_to = std::string_view("");
         } else {
             set(r.in_from, c.from);
             set(r.in_to, c.to);
