@@ -11,6 +11,8 @@
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
+#include "organisation/CDlgUser.h"
+#include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkReproc.h"
@@ -26,6 +28,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgEnvironment>(32811),
     MenuDialog::Of<CDlgAdmin>(32824),
     MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgUser>(32814),
+    MenuDialog::Of<CDlgUserUpdate>(32816),
     MenuDialog::Of<CDlgWorkTime>(32773),
     MenuDialog::Of<CDlgHoliday>(32775),
     MenuDialog::Of<CDlgVacation>(32777),
