@@ -1,6 +1,10 @@
 #include "reports/period/CDlgReportOut.h"
 
+#include "app/CTessaraWorkApp.h"
+#include "platform/ui/CQuickList.h"
 #include "protocol/CBaseController.h"
+#include "reports/corrections/CDlgModifyWorkOut.h"
+#include "reports/corrections/OutReturnCorrection.h"
 #include "reports/output/ReportTableWriters.h"
 #include "reports/period/CDlgReportOutIds.h"
 #include "reports/period/OutReturnRows.h"
@@ -118,4 +122,19 @@ QString CDlgReportOut::CellText(const OutReturnRow& row, int column) const
 bool CDlgReportOut::WriteTable(const std::vector<OutReturnRow>& rows)
 {
     return WriteOutInTable(rows, BusyOwner());
+}
+
+void CDlgReportOut::OnOpenCorrection(int row)
+{
+    if (row < 0 || row >= static_cast<int>(Rows().size()) ||
+        !OpensOutReturnCorrection(GetAdminAuthority(), Rows()[static_cast<std::size_t>(row)]))
+        return;
+    // The cells as the list shows them; the report is not searched again.
+    CQuickList* list = List();
+    CDlgModifyWorkOut dlg(this);
+    dlg.SetOutReturnRecord(list->GetItemText(row, kTime), list->GetItemText(row, kUserNumber).toInt(),
+                           list->GetItemText(row, kName), list->GetItemText(row, kDepartment),
+                           list->GetItemText(row, kOutTime), list->GetItemText(row, kReturnTime),
+                           list->GetItemText(row, kRemark));
+    dlg.DoModal();
 }

@@ -13,7 +13,7 @@ class Template185;
 // a period, for every user or the chosen one, with their out and return
 // times, the duration, the two terminals and the remark. Exported as CSV;
 // printed from table work_out_in with "work_out.rpt". Modeless from the
-// menu, close code 6029.
+// menu, close code 6029. A double click opens the outing's correction.
 class CDlgReportOut : public ReportDialogOf<OutReturnRow> {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ protected:
     bool SearchRows(const ReportQuery& query, std::vector<OutReturnRow>& rows) override;
     QString CellText(const OutReturnRow& row, int column) const override;
     bool WriteTable(const std::vector<OutReturnRow>& rows) override;
+    void OnOpenCorrection(int row) override;
 
 private:
     std::unique_ptr<Ui::Template185> ui_;
