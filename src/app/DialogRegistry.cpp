@@ -14,6 +14,8 @@
 #include "organisation/CDlgUser.h"
 #include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
+#include "reports/period/CDlgReportOut.h"
+#include "reports/period/CDlgReportVacation.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkReproc.h"
 
@@ -36,6 +38,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgBusinessTour>(32819),
     MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgReportOut>(32830),
+    MenuDialog::Of<CDlgReportVacation>(32831),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
 };
