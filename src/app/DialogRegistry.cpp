@@ -6,6 +6,7 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "schedules/CDlgWorkUserSchedule.h"
 
 #include <array>
 
@@ -17,6 +18,7 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgEnvironment>(32811),
     MenuDialog::Of<CDlgAdmin>(32824),
     MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgWorkUserSchedule>(32827),
 };
 
 constexpr bool IsMenuCommand(int id)
