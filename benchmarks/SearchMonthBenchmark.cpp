@@ -6,12 +6,21 @@
 // memcpy of the same bytes. Each at 500 and 5,000 users, to show that time
 // and memory grow linearly.
 //
+// The month is served by the project's own loopback server and store
+// (tests/peer), which check every request's MAC and timestamp; the store's
+// answer is made once before anything is timed (TestServer::KeepAnswers),
+// so the figures are the client's own. The floor sends the client's own
+// request again and reads the same answer.
+//
 // Counters: payload_MB; peak_per_payload, the growth of the live heap (every
 // allocation of the process) at its peak during the search over the
 // payload's size; resident_per_payload, the same of the resident set.
 #include "BenchServer.h"
 #include "BenchSupport.h"
 #include "HeapPeak.h"
+#include "peer/Store.h"
+#include "peer/TestServer.h"
+#include "platform/os/ParallelChunks.h"
 #include "protocol/RequestRoad.h"
 #include "protocol/records/Records.h"
 #include "reports/day/SearchDayResults.h"
@@ -136,12 +145,41 @@ const SessionKey& Key()
     return key;
 }
 
-// One month and its server per user count, made once for every benchmark of the run.
+// One month, its store and its server per user count, made once for every
+// benchmark of the run. One search before any timing makes the answer and
+// leaves the client's request frame for the floor.
 struct Served {
     Month month;
-    BenchServer server;
-    explicit Served(int users) : month(users), server(AuthenticatedAnswerFrame(Key().Bytes(), month.payload))
+    peer::TestServer server;
+    peer::Store store;
+    std::vector<std::uint8_t> request; // the client's request frame, as it travelled
+
+    explicit Served(int users) : month(users)
     {
+        server.SetSessionKey(Key());
+        store.Register(server);
+        for (std::size_t at = 0; at + workResultUowt::kSize <= month.payload.size();
+             at += workResultUowt::kSize) {
+            wire::ByteReader r(
+                std::span<const std::uint8_t>(month.payload).subspan(at, workResultUowt::kSize));
+            store.AddDayResult(workResultUowt::Decode(r));
+        }
+        server.KeepAnswers(20122);
+        {
+            const bench::Session session(server.Port(), Key());
+            DayResultRecords records;
+            if (!CBaseController().GetWorkResults("20240301", "20240331", 2, records) ||
+                records.size() * workResultUowt::kSize != month.payload.size())
+                throw std::runtime_error("the server does not answer the month");
+        }
+        const auto sent = server.ReceivedFor(20122);
+        if (sent.empty())
+            throw std::runtime_error("the server saw no request");
+        wire::ByteWriter w(request);
+        w.U32BE(20122);
+        w.U32BE(static_cast<std::uint32_t>(sent.back().body.size()));
+        w.Raw(std::span<const std::uint8_t>(sent.back().body));
+        server.ClearReceived();
     }
 };
 
@@ -191,6 +229,7 @@ void BM_SearchDayResults(benchmark::State& state)
         if (!outcome->succeeded || outcome->rows.rows.size() != expected)
             state.SkipWithError("the search failed");
         outcome.reset();
+        s.server.ClearReceived();
         state.ResumeTiming();
     }
     SetCounters(state, s.month);
@@ -199,12 +238,13 @@ void BM_SearchDayResults(benchmark::State& state)
     state.counters["resident_per_payload"] = static_cast<double>(resident) * 1024.0 / payload;
 }
 
-// The floor: connect, send a request, read the same answer straight into a
-// buffer made beforehand and compute the HMAC of its bytes as they arrive.
+// The floor: connect, send the client's request, read the same answer
+// straight into a buffer made beforehand and compute the HMAC of its bytes
+// as they arrive.
 void BM_SocketReadWithHmac(benchmark::State& state)
 {
     Served& s = ServedMonth(static_cast<int>(state.range(0)));
-    const std::vector<std::uint8_t> request = BareRequestFrame();
+    const std::vector<std::uint8_t>& request = s.request;
     std::vector<std::uint8_t> buffer(s.month.payload.size() + 1024);
     auto mac = Botan::MessageAuthenticationCode::create_or_throw("HMAC(SHA-1)");
     for (auto _ : state) {
@@ -214,13 +254,20 @@ void BM_SocketReadWithHmac(benchmark::State& state)
             state.SkipWithError("cannot reach the server");
             break;
         }
+        // The header, then exactly the body it announces (the server keeps the connection open).
         std::size_t got = 0;
-        for (;;) {
-            const ssize_t n = recv(fd, buffer.data() + got, buffer.size() - got, 0);
+        std::size_t frame = 8;
+        while (got < frame) {
+            const ssize_t n = recv(fd, buffer.data() + got, std::min(buffer.size(), frame) - got, 0);
             if (n <= 0)
                 break;
-            mac->update(buffer.data() + got, static_cast<std::size_t>(n));
+            const std::size_t from = std::max<std::size_t>(got, 8);
             got += static_cast<std::size_t>(n);
+            if (frame == 8 && got >= 8)
+                frame = 8 + ((std::size_t{buffer[4]} << 24) | (std::size_t{buffer[5]} << 16) |
+                             (std::size_t{buffer[6]} << 8) | buffer[7]);
+            if (got > from)
+                mac->update(buffer.data() + from, got - from);
         }
         ::close(fd);
         benchmark::DoNotOptimize(mac->final());
@@ -241,6 +288,25 @@ void BM_DecodePayload(benchmark::State& state)
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
+    }
+    SetCounters(state, s.month);
+}
+
+// Decoding every record where it lies in the checked answer, as the search
+// does: each chunk's worker reads its records one by one into one record.
+void BM_DecodeInPlace(benchmark::State& state)
+{
+    Served& s = ServedMonth(static_cast<int>(state.range(0)));
+    DayResultRecords records;
+    const auto frame = std::make_shared<const MessageFrame>(0, s.month.payload);
+    records.Append(frame, frame->BodyBytes());
+    for (auto _ : state) {
+        platform::ForEachChunk(records.size(), 4096, [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const workResultUowt r = records[i];
+                benchmark::DoNotOptimize(r.basis);
+            }
+        });
     }
     SetCounters(state, s.month);
 }
@@ -271,6 +337,12 @@ BENCHMARK(BM_SearchDayResults)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DecodePayload)
+    ->Arg(500)
+    ->Arg(5000)
+    ->ArgName("users")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DecodeInPlace)
     ->Arg(500)
     ->Arg(5000)
     ->ArgName("users")

@@ -6,6 +6,7 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkUserSchedule.h"
 
 #include <array>
@@ -14,11 +15,9 @@ namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),
-    MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),
-    MenuDialog::Of<CDlgDevice>(32823),
-    MenuDialog::Of<CDlgWorkUserSchedule>(32827),
+    MenuDialog::Of<CDlgSystem>(32772),        MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),         MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgReportWorkLog>(32829), MenuDialog::Of<CDlgWorkUserSchedule>(32827),
 };
 
 constexpr bool IsMenuCommand(int id)

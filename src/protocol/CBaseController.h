@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+template <class Record> class AnswerRecords;
+
 struct UnitsOfWorkingTime;
 struct RequestSpec;
 class MessageFrame;
@@ -145,7 +147,13 @@ public:
                         RecordList<kov_protocol::workResultUowt>& list); // 20122
     bool GetUserWorkResults(const std::string& from, const std::string& to, int userNumber,
                             RecordList<kov_protocol::workResultUowt>& list); // 20123
-    bool SaveWorkResult(const kov_protocol::workResult& record);             // 20125
+    // The same two with the records left where they lie in the answer
+    // (protocol/AnswerRecords.h), for the big lists of the reports.
+    bool GetWorkResults(const std::string& from, const std::string& to, int selector,
+                        AnswerRecords<kov_protocol::workResultUowt>& records); // 20122
+    bool GetUserWorkResults(const std::string& from, const std::string& to, int userNumber,
+                            AnswerRecords<kov_protocol::workResultUowt>& records); // 20123
+    bool SaveWorkResult(const kov_protocol::workResult& record);                   // 20125
     bool GetOutInList(const std::string& from, const std::string& to, int userNumber,
                       RecordList<kov_protocol::workOutIn>& list); // 20126
     bool SaveOutIn(const kov_protocol::workOutIn& record);        // 20127
@@ -159,6 +167,9 @@ public:
     template <class Record>
     bool RequestList(const RequestSpec& spec, std::span<const std::uint8_t> payload,
                      std::list<boost::shared_ptr<Record>>& list);
+    template <class Record>
+    bool RequestRecords(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                        AnswerRecords<Record>& records);
     template <class Value, class Decode>
     bool RequestValues(const RequestSpec& spec, std::span<const std::uint8_t> payload, std::size_t slotSize,
                        std::list<Value>& list, Decode decode);

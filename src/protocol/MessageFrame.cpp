@@ -5,7 +5,10 @@
 #include "protocol/ProtocolErrors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -16,6 +19,25 @@ std::unique_ptr<std::uint8_t[]> CopyOf(std::span<const std::uint8_t> bytes)
     auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
     std::memcpy(copy.get(), bytes.data(), bytes.size());
     return copy;
+}
+
+// A large body is filled a socket read at a time: its memory in huge pages
+// costs one fault per 2 MiB instead of one per 4 KiB, and is still touched
+// only where bytes arrive.
+void PreferHugePages(std::uint8_t* data, std::size_t length)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    if (length < 4 * kHuge)
+        return;
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + length) & ~(kHuge - 1);
+    if (to > from)
+        (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint: failure is harmless
+#else
+    (void)data;
+    (void)length;
+#endif
 }
 
 } // namespace
@@ -88,6 +110,7 @@ public:
         // only address space until its bytes arrive, so a header that lies
         // costs no memory.
         auto body = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+        PreferHugePages(body.get(), length);
         for (std::size_t at = 0; at < length;) {
             const std::size_t got = take(body.get() + at, length - at);
             if (observer)

@@ -7,6 +7,7 @@
 // (protocol/requests/, codes/) and the tests of the road; dialogs include
 // protocol/CBaseController.h only.
 #include "platform/os/ParallelChunks.h"
+#include "protocol/AnswerRecords.h"
 #include "protocol/ByteCodec.h"
 #include "protocol/CBaseController.h"
 #include "protocol/MessageFrame.h"
@@ -156,6 +157,20 @@ bool CBaseController::RequestList(const RequestSpec& spec, std::span<const std::
     if (!Exchange(spec, payload, {PayloadRule::Multiple, Record::kSize}, answer))
         return false;
     DecodeRecordList(answer.payload, list);
+    return true;
+}
+
+// The same list left where it lies: the checked answer is kept by `records`
+// and its records are decoded only when read.
+template <class Record>
+bool CBaseController::RequestRecords(const RequestSpec& spec, std::span<const std::uint8_t> payload,
+                                     AnswerRecords<Record>& records)
+{
+    static_assert(WireRecord<Record>);
+    CheckedAnswer answer;
+    if (!Exchange(spec, payload, {PayloadRule::Multiple, Record::kSize}, answer))
+        return false;
+    records.Append(std::shared_ptr<const MessageFrame>(std::move(answer.frame)), answer.payload);
     return true;
 }
 

@@ -362,6 +362,19 @@ bool TestServer::Answer(int fd, ReceivedRequest& request, PeerConnection& state)
     if (fault.delay.count() > 0 && !SleepUnlessStopped(fault.delay))
         return false;
 
+    std::shared_ptr<const std::vector<std::uint8_t>> kept;
+    bool keep = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto k = keptAnswers_.find(request.command); k != keptAnswers_.end()) {
+            keep = true;
+            kept = k->second;
+        }
+    }
+    const bool passed = request.authenticated && request.macValid && request.timestampValid;
+    if (kept && passed)
+        return WriteAll(fd, kept->data(), kept->size());
+
     PeerAnswer answer;
     if (rawHandler)
         answer = rawHandler(request, state);
@@ -396,9 +409,23 @@ bool TestServer::Answer(int fd, ReceivedRequest& request, PeerConnection& state)
         WriteAll(fd, frame.data(), std::min(*fault.truncateAfter, frame.size()));
         return false;
     }
+    if (keep && passed) {
+        auto ready = std::make_shared<const std::vector<std::uint8_t>>(std::move(frame));
+        {
+            std::lock_guard lock(mutex_);
+            keptAnswers_[request.command] = ready;
+        }
+        return WriteAll(fd, ready->data(), ready->size()) && !fault.announcedLength;
+    }
     if (!WriteAll(fd, frame.data(), frame.size()))
         return false;
     return !fault.announcedLength;
+}
+
+void TestServer::KeepAnswers(std::uint32_t command)
+{
+    std::lock_guard lock(mutex_);
+    keptAnswers_.emplace(command, nullptr);
 }
 
 } // namespace peer

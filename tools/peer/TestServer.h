@@ -120,6 +120,11 @@ public:
     // sees the raw body and answers with PeerAnswer::Raw.
     void HandleRaw(std::uint32_t command, RawHandler handler);
 
+    // Answers to the command are made once, at its first request, and then
+    // sent again as they stand to every request that passes the checks: a
+    // benchmark's answer is ready before the client is timed.
+    void KeepAnswers(std::uint32_t command);
+
     // Deforms every later answer to the command until cleared.
     void SetFault(std::uint32_t command, AnswerFault fault);
     void ClearFault(std::uint32_t command);
@@ -166,6 +171,7 @@ private:
     std::map<std::uint32_t, Handler> handlers_;
     std::map<std::uint32_t, RawHandler> rawHandlers_;
     std::map<std::uint32_t, AnswerFault> faults_;
+    std::map<std::uint32_t, std::shared_ptr<const std::vector<std::uint8_t>>> keptAnswers_; // null until made
     std::vector<ReceivedRequest> received_;
 };
 

@@ -27,12 +27,19 @@ struct DayRecordHead {
     TextField<65> in_terminal;
     TextField<65> out_terminal;
 
-    // The head's layout, the start of each derived record's layout.
-    template <class Fields, class Self> static void HeadLayout(Fields& f, Self& r)
+    // The day and the user number, the head's first fields: a list is
+    // filtered and grouped by them without decoding the rest (DayRecordKey).
+    template <class Fields, class Self> static void KeyLayout(Fields& f, Self& r)
     {
         f.Text(r.day);
         f.Padding(3);
         f.I32BE(r.user_number);
+    }
+
+    // The head's layout, the start of each derived record's layout.
+    template <class Fields, class Self> static void HeadLayout(Fields& f, Self& r)
+    {
+        KeyLayout(f, r);
         f.Text(r.check_in);
         f.Text(r.check_out);
         f.Text(r.work_code);
@@ -46,6 +53,19 @@ struct DayRecordHead {
         f.Text(r.in_terminal);
         f.Text(r.out_terminal);
     }
+};
+
+// The day and user number of an encoded day record, read alone.
+struct DayRecordKey {
+    static constexpr std::size_t kSize = 16;
+    TextField<9> day;
+    std::int32_t user_number = 0;
+
+    template <class Fields, class Self> static void Layout(Fields& f, Self& r)
+    {
+        DayRecordHead::KeyLayout(f, r);
+    }
+    static DayRecordKey Decode(wire::ByteReader& r) { return DecodeFields<DayRecordKey>(r); }
 };
 
 } // namespace kov_protocol

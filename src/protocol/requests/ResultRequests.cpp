@@ -44,6 +44,20 @@ bool CBaseController::GetUserWorkResults(const std::string& from, const std::str
     return RequestList(spec, requests::QueryPayload(from, to, userNumber), list);
 }
 
+bool CBaseController::GetWorkResults(const std::string& from, const std::string& to, int selector,
+                                     AnswerRecords<workResultUowt>& records)
+{
+    static const RequestSpec spec = QuerySpec(20122);
+    return RequestRecords(spec, requests::QueryPayload(from, to, selector), records);
+}
+
+bool CBaseController::GetUserWorkResults(const std::string& from, const std::string& to, int userNumber,
+                                         AnswerRecords<workResultUowt>& records)
+{
+    static const RequestSpec spec = QuerySpec(20123);
+    return RequestRecords(spec, requests::QueryPayload(from, to, userNumber), records);
+}
+
 bool CBaseController::SaveWorkResult(const workResult& record)
 {
     static const RequestSpec spec = CorrectionSpec(20125);

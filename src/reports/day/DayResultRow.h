@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "reports/day/DayText.h"
 
 #include <cstdint>
 
@@ -8,40 +8,47 @@
 // late/early/absence, per-user, holiday/vacation/trip) and of the
 // check-in/out correction. Each report fills the fields it needs and leaves
 // the others cleared. Times are texts: "hh:mm", "--:--" for no value.
+//
+// Each field is a DayText: one word that holds a time as its minutes, a
+// stamp as its number and a repeated text shared, and makes the text when
+// it is read. Read a cell as a text (`QString s = row.attend;`,
+// `row.attend.text()`, `row.attend == "08:50"`, `row.day.isEmpty()`): that is
+// exactly the text the row has always had. Write a field with a QString as
+// before (`row.remark = text;`).
 struct DayResultRow {
-    QString day;                  // YYYY-MM-DD; empty in a summary row
+    DayText day;                  // YYYY-MM-DD; empty in a summary row
     std::int32_t userNumber = -1; // 0 in a summary row, -1 when cleared
-    QString userName;
-    QString deptCode;
-    QString deptName;
-    QString workCode;
-    QString workName;
-    QString kind;     // "10" work, "20" holiday, "30" vacation, "40" business trip
-    QString checkIn;  // stamp YYYYMMDDhhmmss, empty when missing
-    QString checkOut; // stamp, likewise
-    QString attend;
-    QString leave;
-    QString late;
-    QString earlyLeave;
-    QString earlyWork;
-    QString extension;
-    QString overtime;
-    QString idNumber; // only the six-column export fills it
-    QString night;
-    QString workStart; // scheduled start, stamp
-    QString workEnd;   // scheduled end, stamp
-    QString inFrom;    // check-in window
-    QString inTo;
-    QString outFrom; // check-out window
-    QString outTo;
-    QString result;
-    QString realWork;
-    QString weightedWork;
-    QString overtimeCopy; // written only by ComputeOvertimes on its working copy
-    QString remark;
-    QString inTerminal;
-    QString outTerminal;
-    QString allowance; // MMmm: check-in and check-out allowance in minutes
+    DayText userName;
+    DayText deptCode;
+    DayText deptName;
+    DayText workCode;
+    DayText workName;
+    DayText kind;     // "10" work, "20" holiday, "30" vacation, "40" business trip
+    DayText checkIn;  // stamp YYYYMMDDhhmmss, empty when missing
+    DayText checkOut; // stamp, likewise
+    DayText attend;
+    DayText leave;
+    DayText late;
+    DayText earlyLeave;
+    DayText earlyWork;
+    DayText extension;
+    DayText overtime;
+    DayText idNumber; // only the six-column export fills it
+    DayText night;
+    DayText workStart; // scheduled start, stamp
+    DayText workEnd;   // scheduled end, stamp
+    DayText inFrom;    // check-in window
+    DayText inTo;
+    DayText outFrom; // check-out window
+    DayText outTo;
+    DayText result;
+    DayText realWork;
+    DayText weightedWork;
+    DayText overtimeCopy; // written only by ComputeOvertimes on its working copy
+    DayText remark;
+    DayText inTerminal;
+    DayText outTerminal;
+    DayText allowance; // MMmm: check-in and check-out allowance in minutes
 
     // Every text empty and the user number -1, as constructed.
     void Clear();

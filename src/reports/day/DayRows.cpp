@@ -1,7 +1,7 @@
 #include "reports/day/DayRows.h"
 
 #include "platform/os/ParallelChunks.h"
-#include "reports/day/DayRules.h"
+#include "reports/day/DayRowSteps.h"
 #include "reports/day/TimeArithmetic.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
@@ -11,243 +11,10 @@
 #include <exception>
 #include <limits>
 
-namespace {
-
+using day_rows::DayInHand;
+using day_rows::DayResult;
+using day_rows::DayRowDraft;
 using kov_protocol::workResultUowt;
-
-// What the result text of a row says, so that later steps test the state
-// and not a UI text that might coincide with another.
-enum class DayResult {
-    None,
-    Normal,
-    AttendEarly,
-    AttendNoRecord,
-    LateLeave,
-    LateEarly,
-    LateNoRecord,
-    NoRecordLeave,
-    NoRecordEarly,
-    Absence,
-    Holiday,
-    Vacation,
-    BusinessTrip,
-};
-
-// The texts a result is written with: one or two UI texts joined.
-QString ResultText(DayResult r, const DayRowTexts& t)
-{
-    using Text = QString DayRowTexts::*;
-    static constexpr std::pair<Text, Text> kParts[] = {
-        {nullptr, nullptr},                                  // None
-        {&DayRowTexts::normal, nullptr},                     // Normal
-        {&DayRowTexts::attend, &DayRowTexts::commaEarly},    // AttendEarly
-        {&DayRowTexts::attend, &DayRowTexts::commaNoRecord}, // AttendNoRecord
-        {&DayRowTexts::late, &DayRowTexts::commaLeave},      // LateLeave
-        {&DayRowTexts::late, &DayRowTexts::commaEarly},      // LateEarly
-        {&DayRowTexts::late, &DayRowTexts::commaNoRecord},   // LateNoRecord
-        {&DayRowTexts::noRecord, &DayRowTexts::commaLeave},  // NoRecordLeave
-        {&DayRowTexts::noRecord, &DayRowTexts::commaEarly},  // NoRecordEarly
-        {&DayRowTexts::absence, nullptr},                    // Absence
-        {&DayRowTexts::holiday, nullptr},                    // Holiday
-        {&DayRowTexts::vacation, nullptr},                   // Vacation
-        {&DayRowTexts::businessTrip, nullptr},               // BusinessTrip
-    };
-    const auto& [first, second] = kParts[static_cast<std::size_t>(r)];
-    QString text = first ? t.*first : QString();
-    if (second)
-        text += t.*second;
-    return text;
-}
-
-const QString& NoTime()
-{
-    static const QString text = QStringLiteral("--:--");
-    return text;
-}
-
-bool Absent(const QString& t)
-{
-    return t == NoTime();
-}
-
-// Duration limits that mean "not used".
-const QString& Zero4()
-{
-    static const QString text = QStringLiteral("0000");
-    return text;
-}
-const QString& NoOvertimeDeduction()
-{
-    static const QString text = QStringLiteral("000-00");
-    return text;
-}
-
-// a < b as texts, code unit by code unit.
-bool Earlier(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const QChar* pa = a.constData();
-    const QChar* pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (pa[i] != pb[i])
-            return pa[i].unicode() < pb[i].unicode();
-    return a.size() < b.size();
-}
-
-bool Inside(const QString& stamp, const QString& from, const QString& to)
-{
-    return !Earlier(stamp, from) && !Earlier(to, stamp);
-}
-
-// Diff of two stamps read once (StampMinutes): the stamp form of
-// AddTimeTexts, difference mode, without reading the stamps again.
-QString Diff(std::optional<long long> a, std::optional<long long> b)
-{
-    if (!a || !b)
-        return NoTime();
-    constexpr long long kMax = std::numeric_limits<int>::max();
-    return MinutesToClockText(std::clamp(*a - *b, -kMax - 1, kMax));
-}
-
-// "%.02s:%.02s" of a stamp's hour and minute.
-QString ClockOfStamp(const QString& stamp)
-{
-    const QStringView hh = TextChars(stamp, 9, 2);
-    const QStringView mm = TextChars(stamp, 11, 2);
-    auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    // Two digits each (the usual case): the same text as the shared clock text of those minutes.
-    if (hh.size() == 2 && mm.size() == 2 && digit(hh[0]) && digit(hh[1]) && digit(mm[0]) && digit(mm[1]) &&
-        mm[0] < QLatin1Char('6'))
-        return MinutesToClockText(ReadNumber(hh) * 60 + ReadNumber(mm));
-    return hh.toString() + QLatin1Char(':') + mm.toString();
-}
-
-// "%02s" of at most two characters: blanks on the left of a shorter text.
-QString PadTwo(QStringView s)
-{
-    return QString(2 - std::min<qsizetype>(2, s.size()), QLatin1Char(' ')) + s.toString();
-}
-
-// "%02s:%02s" of a maximum's first two and last two characters.
-QString CapText(const QString& maximum)
-{
-    const QStringView m(maximum);
-    // Four digits with minutes below 60 (the usual case) write the clock text of those minutes.
-    if (m.size() == 4 &&
-        std::all_of(m.begin(), m.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }) &&
-        m[2] < QLatin1Char('6'))
-        return MinutesToClockText(ReadNumber(m.first(2)) * 60 + ReadNumber(m.last(2)));
-    return PadTwo(TextChars(m, 1, 2)) + QLatin1Char(':') + PadTwo(m.size() > 2 ? m.last(2) : m);
-}
-
-// A difference held to a code's minimum, maximum and deduction: below the
-// minimum, at or below the deduction, or "00:00" in the end it is no value.
-QString Limited(QString x, const QString& minimum, const QString& maximum, const QString& deduction,
-                const QString& noDeduction)
-{
-    if (IsNoTime(x))
-        return NoTime();
-    if (TimeTextToMinutes(minimum) > TimeTextToMinutes(x))
-        return NoTime();
-    if (TimeTextToMinutes(maximum) <= TimeTextToMinutes(x))
-        x = CapText(maximum);
-    if (deduction != noDeduction) {
-        if (TimeTextToMinutes(deduction) >= TimeTextToMinutes(x))
-            return NoTime();
-        x = AddTimeTexts(kDurationForm, x, deduction, kTimeDifference);
-    }
-    if (x == QLatin1String("00:00"))
-        return NoTime();
-    return x;
-}
-
-bool Unused(const QString& minimum, const QString& maximum)
-{
-    return minimum == Zero4() && maximum == Zero4();
-}
-
-// trunc(minutes x factor), held in range for any factor the server sends.
-long long Weighted(long long minutes, double factor)
-{
-    const double v = std::trunc(static_cast<double>(minutes) * factor);
-    if (!std::isfinite(v))
-        return 0;
-    constexpr double kLimit = static_cast<double>(std::numeric_limits<int>::max());
-    return static_cast<long long>(std::clamp(v, -kLimit, kLimit));
-}
-
-// The night split of an extension after the scheduled end.
-void SplitNight(DayResultRow& row, const UnitsOfWorkingTime& rules)
-{
-    const int e = ReadNumber(TextChars(row.workEnd, 9, 2)) * 60 + ReadNumber(TextChars(row.workEnd, 11, 2));
-    const auto split =
-        ::SplitNight(e, ClockMinutes(row.extension), rules.TimeGroupMinutes(2), rules.TimeGroupMinutes(3));
-    if (!split)
-        return;
-    row.extension = MinutesToClockText(split->extension);
-    row.night = MinutesToClockText(split->night);
-}
-
-// The holiday (apply mode 2) and business-trip overtime: the time between
-// the two punches, held to the code's overtime limits.
-QString TripOvertime(std::optional<long long> checkIn, std::optional<long long> checkOut,
-                     const WorkCodeValues& code)
-{
-    if (!checkIn || !checkOut)
-        return NoTime();
-    return Limited(Diff(checkOut, checkIn), code.overtimeMin, code.overtimeMax, code.overtimeDeduction,
-                   NoOvertimeDeduction());
-}
-
-QString ClockOrNoTime(const QString& stamp)
-{
-    return stamp.isEmpty() ? NoTime() : ClockOfStamp(stamp);
-}
-
-int CheckInState(const DayResultRow& row, const DayRowOptions& options)
-{
-    if (row.checkIn.isEmpty())
-        return options.option1 == 1 ? 2 : 0;
-    if (!Inside(row.checkIn, row.inFrom, row.inTo))
-        return 0;
-    if (!Earlier(row.workStart, row.checkIn))
-        return 2;
-    return Absent(row.late) ? 2 : 1;
-}
-
-int CheckOutState(const DayResultRow& row, const DayRowOptions& options)
-{
-    if (row.checkOut.isEmpty())
-        return options.option2 == 1 ? 2 : 0;
-    if (!Inside(row.checkOut, row.outFrom, row.outTo))
-        return 0;
-    const int m = Absent(row.earlyLeave) ? 0 : ClockMinutes(row.earlyLeave);
-    return Earlier(row.checkOut, row.workEnd) && m != 0 ? 1 : 2;
-}
-
-DayResult StateResult(int in, int out, TimeCodeKind kind)
-{
-    static constexpr DayResult kTable[3][3] = {
-        // check-out state 0, 1, 2; the 0/0 cell depends on the kind
-        {DayResult::Absence, DayResult::NoRecordEarly, DayResult::NoRecordLeave},
-        {DayResult::LateNoRecord, DayResult::LateEarly, DayResult::LateLeave},
-        {DayResult::AttendNoRecord, DayResult::AttendEarly, DayResult::Normal},
-    };
-    if (in == 0 && out == 0)
-        return kind == TimeCodeKind::Holiday ? DayResult::Holiday : DayResult::Absence;
-    return kTable[in][out];
-}
-
-TimeCodeKind KindOfText(const QString& kind)
-{
-    for (TimeCodeKind k :
-         {TimeCodeKind::Work, TimeCodeKind::Holiday, TimeCodeKind::Vacation, TimeCodeKind::BusinessTrip})
-        if (kind == QLatin1String(TimeCodeKindText(k)))
-            return k;
-    return TimeCodeKind::Other;
-}
-
-} // namespace
 
 DayRowOptions OptionsFromEnvironment(const EnvironmentList& environment, DayRowOptions previous)
 {
@@ -372,81 +139,51 @@ QString FormatDateText(QStringView day)
            QLatin1Char('-') + TextChars(day, 7, 2).toString();
 }
 
-void ComputeOvertimes(DayResultRow& r, const UnitsOfWorkingTime& u, const DayRowOptions& options)
+void ComputeOvertimes(DayResultRow& row, const UnitsOfWorkingTime& rules, const DayRowOptions& options)
 {
-    r.realWork.clear();
-    r.overtimeCopy.clear();
-    if (r.workStart.isEmpty() || r.workEnd.isEmpty())
-        return;
-    const auto start = StampSeconds(r.workStart);
-    const auto end = StampSeconds(r.workEnd);
-    if (!start || !end)
-        return;
-    const long long s = (*end - *start) / 60;
-
-    const long long ot = ClockMinutes(r.overtime);
-    const long long ew = ClockMinutes(r.earlyWork);
-    const long long ex = ClockMinutes(r.extension);
-    const long long nt = ClockMinutes(r.night);
-    const long long extras = Weighted(ex, u.extension_time_number) + Weighted(nt, u.night_work_time_number) +
-                             Weighted(ew, u.early_time_number);
-    r.overtimeCopy = ot < 0 ? QString() : MinutesToClockText(ot);
-
-    long long basic = BasicWorkCounts(!Absent(r.attend), !Absent(r.leave), options) ? s : 0;
-    if (u.late_calculation == 1)
-        basic -= ClockMinutes(r.late);
-    if (u.early_calculation == 1)
-        basic -= ClockMinutes(r.earlyLeave);
-
-    const long long a = TimeTextToMinutes(r.attend);
-    long long l = TimeTextToMinutes(r.leave);
-    if (CheckOutOnLaterDay(r.checkIn, r.checkOut, r.workStart))
-        l += 1440;
-
-    const long long ls = u.TimeGroupMinutes(0);
-    long long le = u.TimeGroupMinutes(1);
-    if (le < ls)
-        le += 1440;
-    const long long lunch = le - ls;
-    if (a < ls && ls != le && le < l)
-        basic -= lunch;
-
-    if (!Absent(r.earlyLeave) && u.early_calculation == 1 && l < le) {
-        const long long shortened = ClockMinutes(r.earlyLeave) - lunch;
-        r.earlyLeave = shortened > 0 ? MinutesToClockText(shortened) : NoTime();
-    }
-
-    if (basic < 0)
-        basic = 0;
-    r.realWork = RoundToTenMinutes(MinutesToClockText(basic), u, RoundingCategory::BasicWork);
-    const long long b = ClockMinutes(r.realWork);
-
-    const long long total = b + ot;
-    if (total <= 0) {
-        r.realWork = NoTime();
-        r.weightedWork = NoTime();
-        return;
-    }
-    const long long weighted = KindOfText(r.kind) == TimeCodeKind::Work
-                                   ? Weighted(b, u.basic_time_number) + extras
-                                   : Weighted(total, u.basic_time_number);
-    r.realWork = MinutesToClockText(total);
-    r.weightedWork = MinutesToClockText(weighted);
+    DayRowDraft d;
+    d.kind = row.kind;
+    d.checkIn = row.checkIn;
+    d.checkOut = row.checkOut;
+    d.attend = row.attend;
+    d.leave = row.leave;
+    d.late = row.late;
+    d.earlyLeave = row.earlyLeave;
+    d.earlyWork = row.earlyWork;
+    d.extension = row.extension;
+    d.overtime = row.overtime;
+    d.night = row.night;
+    d.workStart = row.workStart;
+    d.workEnd = row.workEnd;
+    d.realWork = row.realWork;
+    d.weightedWork = row.weightedWork;
+    d.overtimeCopy = row.overtimeCopy;
+    day_rows::ComputeOvertimes(d, rules, options);
+    row.earlyLeave = d.earlyLeave;
+    row.realWork = d.realWork;
+    row.weightedWork = d.weightedWork;
+    row.overtimeCopy = d.overtimeCopy;
 }
 
-DayRowBuilder::DayRowBuilder(const DayRowContext& context) : context_(context)
+DayRowBuilder::DayRowBuilder(const DayRowContext& context)
+    : context_(context), draft_(std::make_unique<DayRowDraft>())
 {
     for (int r = 0; r <= static_cast<int>(DayResult::BusinessTrip); ++r)
-        resultTexts_.push_back(ResultText(static_cast<DayResult>(r), context.texts));
+        resultTexts_.emplace_back(ResultText(static_cast<DayResult>(r), context.texts));
 }
 
-const QString& DayRowBuilder::Shared(std::string_view narrow, Memo& memo)
+DayRowBuilder::~DayRowBuilder() = default;
+
+const DayRowBuilder::SharedText& DayRowBuilder::Shared(std::string_view narrow, Memo& memo)
 {
     if (memo.text && memo.key == narrow)
         return *memo.text;
     auto it = shared_.find(narrow);
-    if (it == shared_.end())
-        it = shared_.emplace(std::string(narrow), ToWide(narrow)).first;
+    if (it == shared_.end()) {
+        QString text = ToWide(narrow);
+        DayText cell(text);
+        it = shared_.emplace(std::string(narrow), SharedText{std::move(text), std::move(cell)}).first;
+    }
     memo.key.assign(narrow);
     memo.text = &it->second;
     return it->second;
@@ -470,6 +207,12 @@ const DayRowBuilder::ScheduleTexts& DayRowBuilder::SharedSchedule(const workResu
         t.inTo = ToWide(result.in_to.view());
         t.outFrom = ToWide(result.out_from.view());
         t.outTo = ToWide(result.out_to.view());
+        t.startCell = t.start;
+        t.endCell = t.end;
+        t.inFromCell = t.inFrom;
+        t.inToCell = t.inTo;
+        t.outFromCell = t.outFrom;
+        t.outToCell = t.outTo;
         t.startMinutes = StampMinutes(t.start);
         t.endMinutes = StampMinutes(t.end);
         it = schedules_.emplace(scheduleKey_, std::move(t)).first;
@@ -477,293 +220,100 @@ const DayRowBuilder::ScheduleTexts& DayRowBuilder::SharedSchedule(const workResu
     return it->second;
 }
 
-const QString& DayRowBuilder::SharedDay(std::string_view day)
+const DayText& DayRowBuilder::SharedDay(std::string_view day)
 {
     auto it = days_.find(day);
     if (it == days_.end())
-        it = days_.emplace(std::string(day), FormatDateText(ToWide(day))).first;
+        it = days_.emplace(std::string(day), DayText(FormatDateText(ToWide(day)))).first;
     return it->second;
 }
 
-namespace {
-
-// The day result in hand while its row is derived, step by step.
-struct DayInHand {
-    DayResultRow& row;
-    const WorkCodeValues& code;
-    const UnitsOfWorkingTime& rules;
-    const DayRowOptions& options;
-    // Each stamp read once; a stamp replaced by the schedule takes its value.
-    std::optional<long long> in, out, start, end;
-    bool holidayMode2 = false; // a holiday code with apply mode 2
-    bool asWorkDay = false;    // a work code, or a holiday code with apply mode 1
-    bool inInside = false;     // a check-in inside its window
-    bool outInside = false;    // a check-out inside its window
-};
-
-// 2. Check-in allowance: a check-in at most that many minutes after the start counts as the start.
-void ApplyCheckInAllowance(DayInHand& d)
+const DayRowBuilder::UserCells* DayRowBuilder::User(std::int32_t userNumber)
 {
-    DayResultRow& row = d.row;
-    if (!row.checkIn.isEmpty()) {
-        if (!d.holidayMode2) {
-            const QString diff = Diff(d.in, d.start);
-            const int m = TimeTextToMinutes(diff);
-            if (!IsNoTime(diff) && m >= 0 && m <= ReadNumber(TextChars(row.allowance, 1, 2))) {
-                row.checkIn = row.workStart;
-                d.in = d.start;
-            }
-        }
-    } else if (d.options.option1 == 1 && d.code.kind == TimeCodeKind::Work) {
-        row.checkIn = row.workStart;
-        d.in = d.start;
+    if (haveLastUser_ && lastUserNumber_ == userNumber)
+        return lastUser_;
+    const UserCells* cells = nullptr;
+    if (auto it = users_.find(userNumber); it != users_.end()) {
+        cells = &it->second;
+    } else if (const UserValues* user = context_.references.User(userNumber)) {
+        cells =
+            &users_.emplace(userNumber, UserCells{user->name, user->deptCode, user->deptName}).first->second;
     }
+    haveLastUser_ = true;
+    lastUserNumber_ = userNumber;
+    lastUser_ = cells;
+    return cells;
 }
 
-// 3. Check-out allowance: a check-out at most that many minutes before the end counts as the end.
-void ApplyCheckOutAllowance(DayInHand& d)
+const DayRowBuilder::CodeCells& DayRowBuilder::Code(std::string_view code)
 {
-    DayResultRow& row = d.row;
-    if (!row.checkOut.isEmpty()) {
-        if (!d.holidayMode2) {
-            const QString diff = Diff(d.end, d.out);
-            const int m = TimeTextToMinutes(diff);
-            const QStringView allowance(row.allowance);
-            if (!IsNoTime(diff) && m > 0 &&
-                m <= ReadNumber(allowance.size() > 2 ? allowance.last(2) : allowance)) {
-                row.checkOut = row.workEnd;
-                d.out = d.end;
-            }
-        }
-    } else if (d.options.option2 == 1 && d.code.kind == TimeCodeKind::Work) {
-        row.checkOut = row.workEnd;
-        d.out = d.end;
+    if (lastCode_ && codeKey_ == code)
+        return *lastCode_;
+    auto it = codes_.find(code);
+    if (it == codes_.end()) {
+        const WorkCodeValues& values = context_.references.WorkCodeTimes(code);
+        it = codes_.emplace(std::string(code), CodeCells{&values, ToWide(code), values.name, values.kindText})
+                 .first;
     }
+    codeKey_.assign(code);
+    lastCode_ = &it->second;
+    return it->second;
 }
-
-// 4. Late.
-void DeriveLate(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    row.late = NoTime();
-    if (Earlier(row.workStart, row.checkIn) && d.rules.late_calculation == 1) {
-        row.late = RoundToTenMinutes(Diff(d.in, d.start), d.rules, RoundingCategory::Late);
-        if (row.late == QLatin1String("00:00"))
-            row.late = NoTime();
-    }
-}
-
-// 5. Attend.
-void DeriveAttend(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    d.inInside = !row.checkIn.isEmpty() && Inside(row.checkIn, row.inFrom, row.inTo);
-    if (row.checkIn.isEmpty()) {
-        row.attend = row.late = row.earlyLeave = row.earlyWork = row.extension = row.overtime = row.night =
-            NoTime();
-    } else if (d.inInside) {
-        row.attend = ClockOfStamp(row.checkIn);
-    } else {
-        row.attend = row.late = NoTime();
-    }
-}
-
-// 6. Early leave.
-void DeriveEarlyLeave(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    row.earlyLeave = NoTime();
-    if (Earlier(row.checkOut, row.workEnd) && d.rules.early_calculation == 1) {
-        row.earlyLeave = RoundToTenMinutes(Diff(d.end, d.out), d.rules, RoundingCategory::EarlyLeave);
-        if (row.earlyLeave == QLatin1String("00:00"))
-            row.earlyLeave = NoTime();
-    }
-}
-
-// 7. Leave.
-void DeriveLeave(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    d.outInside = !row.checkOut.isEmpty() && Inside(row.checkOut, row.outFrom, row.outTo);
-    if (d.outInside)
-        row.leave = ClockOfStamp(row.checkOut);
-    else
-        row.leave = row.earlyLeave = NoTime();
-}
-
-// 8. Early work: from the check-in to the scheduled start.
-void DeriveEarlyWork(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    const WorkCodeValues& code = d.code;
-    row.earlyWork = NoTime();
-    if (!Unused(code.earlyMin, code.earlyMax) && Earlier(row.checkIn, row.workStart) && d.inInside) {
-        row.earlyWork =
-            Limited(Diff(d.start, d.in), code.earlyMin, code.earlyMax, code.earlyDeduction, Zero4());
-        if (!Absent(row.earlyWork))
-            row.earlyWork = RoundToTenMinutes(row.earlyWork, d.rules, RoundingCategory::EarlyWork);
-    }
-}
-
-// 9. Extension and night: from the scheduled end to the check-out.
-void DeriveExtensionAndNight(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    const WorkCodeValues& code = d.code;
-    row.extension = row.night = NoTime();
-    if (!Unused(code.extensionMin, code.extensionMax) && Earlier(row.workEnd, row.checkOut) && d.outInside) {
-        const QString x = Limited(Diff(d.out, d.end), code.extensionMin, code.extensionMax,
-                                  code.extensionDeduction, Zero4());
-        if (!Absent(x)) {
-            row.extension = RoundToTenMinutes(x, d.rules, RoundingCategory::Extension);
-            SplitNight(row, d.rules);
-        }
-    }
-}
-
-// 10. Overtime: early work and extension, then the night.
-void DeriveOvertime(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    row.overtime = NoTime();
-    if (Unused(d.code.overtimeMin, d.code.overtimeMax))
-        return;
-    const bool early = !Absent(row.earlyWork);
-    const bool extension = !Absent(row.extension);
-    if (early && extension)
-        row.overtime = AddTimeTexts(kDurationForm, row.earlyWork, row.extension, kTimeSum);
-    else if (early)
-        row.overtime = row.earlyWork;
-    else if (extension)
-        row.overtime = row.extension;
-    if (!Absent(row.night))
-        row.overtime = AddTimeTexts(kDurationForm, row.overtime, row.night, kTimeSum);
-}
-
-// 11. The kind's own step; gives the day's result.
-DayResult ApplyKindStep(DayInHand& d)
-{
-    DayResultRow& row = d.row;
-    const WorkCodeValues& code = d.code;
-    if (d.asWorkDay)
-        return StateResult(CheckInState(row, d.options), CheckOutState(row, d.options), code.kind);
-    switch (code.kind) {
-    case TimeCodeKind::Holiday:
-        row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
-        if (d.holidayMode2) {
-            if (Unused(code.overtimeMin, code.overtimeMax)) {
-                row.overtime = NoTime();
-            } else {
-                row.attend = ClockOrNoTime(row.checkIn);
-                row.leave = ClockOrNoTime(row.checkOut);
-                row.overtime = TripOvertime(d.in, d.out, code);
-            }
-        } else {
-            row.attend = row.leave = NoTime();
-        }
-        return DayResult::Holiday;
-    case TimeCodeKind::Vacation:
-        row.late = row.earlyLeave = NoTime();
-        return DayResult::Vacation;
-    case TimeCodeKind::BusinessTrip:
-        row.late = row.earlyLeave = row.earlyWork = row.extension = NoTime();
-        if (Unused(code.overtimeMin, code.overtimeMax)) {
-            if (code.applyMode == TimeCodeApplyMode::Ignore)
-                row.attend = row.leave = NoTime();
-            row.overtime = NoTime();
-        } else {
-            row.attend = ClockOrNoTime(row.checkIn);
-            row.leave = ClockOrNoTime(row.checkOut);
-            row.overtime = TripOvertime(d.in, d.out, code);
-        }
-        return DayResult::BusinessTrip;
-    default:
-        return DayResult::None;
-    }
-}
-
-// 12. Real and weighted work time, with a scheduled start and end only.
-void DeriveWorkTimes(DayInHand& d, DayResult result)
-{
-    DayResultRow& row = d.row;
-    if (row.workStart.isEmpty() || row.workEnd.isEmpty())
-        return;
-    const bool absence = result == DayResult::Absence;
-    // ComputeOvertimes writes only early leave, real and weighted work time
-    // and its overtime copy, so running it on the row gives what the row
-    // would take from a working copy; the overtime copy stays empty here.
-    if (d.asWorkDay) {
-        ComputeOvertimes(row, d.rules, d.options);
-        row.overtimeCopy.clear();
-        if (absence || result == DayResult::Holiday)
-            row.realWork = row.weightedWork = NoTime();
-        if (row.realWork == QLatin1String("00:00"))
-            row.realWork = row.weightedWork = NoTime();
-    } else if (d.code.kind == TimeCodeKind::Holiday) {
-        row.realWork = row.overtime;
-        row.weightedWork =
-            Absent(row.overtime)
-                ? NoTime()
-                : MinutesToClockText(Weighted(ClockMinutes(row.overtime), d.rules.basic_time_number));
-        if (absence)
-            row.realWork = row.weightedWork = NoTime();
-    } else if (d.code.kind == TimeCodeKind::BusinessTrip) {
-        row.realWork = row.overtime;
-        if (Absent(row.overtime)) {
-            row.weightedWork = NoTime();
-        } else {
-            // Early leave is "--:--" on a trip day, so only the work times change.
-            ComputeOvertimes(row, d.rules, d.options);
-            row.overtimeCopy.clear();
-            row.weightedWork = row.realWork;
-        }
-        if (absence)
-            row.realWork = row.weightedWork = NoTime();
-    }
-}
-
-} // namespace
 
 const WorkCodeValues& DayRowBuilder::FillIdentity(const workResultUowt& result, const ScheduleTexts& schedule,
                                                   DayResultRow& row)
 {
+    DayRowDraft& d = *draft_;
     row.userNumber = result.user_number;
     row.day = SharedDay(result.day.view());
-    if (const UserValues* user = context_.references.User(result.user_number)) {
+    if (const UserCells* user = User(result.user_number)) {
         row.userName = user->name;
         row.deptCode = user->deptCode;
         row.deptName = user->deptName;
     }
-    row.workCode = Shared(result.work_code.view(), codeMemo_);
-    const WorkCodeValues& code = context_.references.WorkCodeTimes(result.work_code.view());
+    const CodeCells& code = Code(result.work_code.view());
+    row.workCode = code.code;
     row.workName = code.name;
-    row.kind = code.kindText;
-    row.checkIn = ToWide(result.check_in.view());
-    row.checkOut = ToWide(result.check_out.view());
-    row.workStart = schedule.start;
-    row.workEnd = schedule.end;
-    row.inFrom = schedule.inFrom;
-    row.inTo = schedule.inTo;
-    row.outFrom = schedule.outFrom;
-    row.outTo = schedule.outTo;
-    row.allowance = Shared(result.extra.view(), allowanceMemo_);
-    return code;
+    row.kind = code.kind;
+    d.kind = code.values->kindText;
+    d.checkIn = ToWide(result.check_in.view());
+    d.checkOut = ToWide(result.check_out.view());
+    d.workStart = schedule.start;
+    d.workEnd = schedule.end;
+    d.inFrom = schedule.inFrom;
+    d.inTo = schedule.inTo;
+    d.outFrom = schedule.outFrom;
+    d.outTo = schedule.outTo;
+    row.workStart = schedule.startCell;
+    row.workEnd = schedule.endCell;
+    row.inFrom = schedule.inFromCell;
+    row.inTo = schedule.inToCell;
+    row.outFrom = schedule.outFromCell;
+    row.outTo = schedule.outToCell;
+    const SharedText& allowance = Shared(result.extra.view(), allowanceMemo_);
+    d.allowance = allowance.text;
+    row.allowance = allowance.cell;
+    d.realWork.clear();
+    d.weightedWork.clear();
+    d.overtimeCopy.clear();
+    return *code.values;
 }
 
 void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
 {
     row.Clear();
     CopyRules(result, rules_);
+    DayRowDraft& draft = *draft_;
     // 1. Identity, code values, stamps.
     const ScheduleTexts& schedule = SharedSchedule(result);
     const WorkCodeValues& code = FillIdentity(result, schedule, row);
     DayInHand d{
-        .row = row,
+        .row = draft,
         .code = code,
         .rules = rules_,
         .options = context_.options,
-        .in = StampMinutes(row.checkIn),
-        .out = StampMinutes(row.checkOut),
+        .in = StampMinutes(draft.checkIn),
+        .out = StampMinutes(draft.checkOut),
         .start = schedule.startMinutes,
         .end = schedule.endMinutes,
         .holidayMode2 = code.kind == TimeCodeKind::Holiday && code.applyMode == TimeCodeApplyMode::Apply2,
@@ -783,9 +333,23 @@ void DayRowBuilder::Build(const workResultUowt& result, DayResultRow& row)
     row.result = resultTexts_[static_cast<std::size_t>(dayResult)];
     DeriveWorkTimes(d, dayResult); // 12
 
+    // The derived texts, held compactly.
+    row.checkIn = draft.checkIn;
+    row.checkOut = draft.checkOut;
+    row.attend = draft.attend;
+    row.leave = draft.leave;
+    row.late = draft.late;
+    row.earlyLeave = draft.earlyLeave;
+    row.earlyWork = draft.earlyWork;
+    row.extension = draft.extension;
+    row.overtime = draft.overtime;
+    row.night = draft.night;
+    row.realWork = draft.realWork;
+    row.weightedWork = draft.weightedWork;
+
     // 13. Terminals.
-    row.inTerminal = Shared(result.in_terminal.view(), inTerminalMemo_);
-    row.outTerminal = Shared(result.out_terminal.view(), outTerminalMemo_);
+    row.inTerminal = Shared(result.in_terminal.view(), inTerminalMemo_).cell;
+    row.outTerminal = Shared(result.out_terminal.view(), outTerminalMemo_).cell;
 }
 
 namespace {
@@ -804,14 +368,14 @@ struct SummarySums {
 
     void Add(const DayResultRow& row)
     {
-        night += TimeTextToMinutes(row.night);
-        const TimeCodeKind kind = KindOfText(row.kind);
+        night += Minutes(row.night);
+        const TimeCodeKind kind = KindOf(row.kind);
         if (kind == TimeCodeKind::Work || kind == TimeCodeKind::BusinessTrip) {
-            workOvertime += TimeTextToMinutes(row.overtime);
-            workReal += TimeTextToMinutes(row.realWork);
+            workOvertime += Minutes(row.overtime);
+            workReal += Minutes(row.realWork);
         } else if (kind == TimeCodeKind::Holiday) {
-            holidayOvertime += TimeTextToMinutes(row.overtime);
-            holidayReal += TimeTextToMinutes(row.realWork);
+            holidayOvertime += Minutes(row.overtime);
+            holidayReal += Minutes(row.realWork);
         }
         if (kind == TimeCodeKind::BusinessTrip)
             ++tripDays;
@@ -819,13 +383,39 @@ struct SummarySums {
             ++vacationDays;
         else if (kind == TimeCodeKind::Holiday) {
             ++holidays;
-            if (!IsNoTime(row.realWork))
+            if (!row.realWork.isEmpty() && !row.realWork.IsNoTime())
                 ++workedHolidays;
         }
     }
+
+    // TimeTextToMinutes of a cell, without making the text of a clock time.
+    static int Minutes(const DayText& t)
+    {
+        int m = 0;
+        if (t.ClockValue(m))
+            return m;
+        return t.isEmpty() || t.IsNoTime() ? 0 : TimeTextToMinutes(t.text());
+    }
+
+    // The kind of a row, from its text; the last row's kind is usually the kind before.
+    TimeCodeKind KindOf(const DayText& kind)
+    {
+        if (!(kind == lastKindCell))
+            lastKind = day_rows::KindOfText(kind.text());
+        lastKindCell = kind;
+        return lastKind;
+    }
+    DayText lastKindCell;
+    TimeCodeKind lastKind = TimeCodeKind::Other;
 };
 
-DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const DayRowTexts& t)
+// The two labels that stand alone in a summary row, made once for all of them.
+struct SummaryLabels {
+    DayText workTime, workOvertime;
+};
+
+DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const DayRowTexts& t,
+                        const SummaryLabels& labels)
 {
     auto bracket = [](const QString& v) { return QLatin1Char('[') + v + QLatin1Char(']'); };
     DayResultRow row = last;
@@ -836,9 +426,9 @@ DayResultRow SummaryRow(const DayResultRow& last, const SummarySums& s, const Da
     row.weightedWork.clear();
     row.inTerminal.clear();
     row.outTerminal.clear();
-    row.attend = t.workTime;
+    row.attend = labels.workTime;
     row.leave = bracket(MinutesToTimeText(std::max(0LL, s.workReal - s.workOvertime)));
-    row.late = t.workOvertime;
+    row.late = labels.workOvertime;
     row.earlyLeave = bracket(MinutesToTimeText(s.workOvertime));
     row.earlyWork = t.vacation + QLatin1Char(':') + bracket(QString::number(s.vacationDays));
     row.extension = t.workedHolidays + bracket(QString::number(s.workedHolidays) + QLatin1Char('/') +
@@ -865,8 +455,60 @@ bool PassesFilters(const DayRowReferences& references, std::int32_t userNumber, 
     return true;
 }
 
-DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
-                      QStringView lastDay, const ColumnFilters& filters)
+namespace {
+
+// The day results a derivation reads, by index: their count, the key
+// (user number and day) of each, and each record, read into a chunk's
+// scratch record when it has to be decoded.
+class ListSource {
+public:
+    explicit ListSource(const DayResultList& results)
+    {
+        records_.reserve(results.size());
+        for (const auto& r : results)
+            if (r)
+                records_.push_back(r.get());
+    }
+    std::size_t Count() const { return records_.size(); }
+    std::int32_t UserNumber(std::size_t i) const { return records_[i]->user_number; }
+    bool DayIs(std::size_t i, std::string_view day) const { return records_[i]->day.view() == day; }
+    const workResultUowt& Record(std::size_t i, workResultUowt&) const { return *records_[i]; }
+
+private:
+    std::vector<const workResultUowt*> records_;
+};
+
+class RecordsSource {
+public:
+    explicit RecordsSource(const DayResultRecords& records)
+    {
+        // The keys are read once, in order; each record is decoded later by its chunk.
+        bytes_.reserve(records.size());
+        keys_.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            bytes_.push_back(records.Bytes(i));
+            wire::ByteReader r(bytes_.back().first(kov_protocol::DayRecordKey::kSize));
+            keys_.push_back(kov_protocol::DayRecordKey::Decode(r));
+        }
+    }
+    std::size_t Count() const { return bytes_.size(); }
+    std::int32_t UserNumber(std::size_t i) const { return keys_[i].user_number; }
+    bool DayIs(std::size_t i, std::string_view day) const { return keys_[i].day.view() == day; }
+    const workResultUowt& Record(std::size_t i, workResultUowt& scratch) const
+    {
+        wire::ByteReader r(bytes_[i]);
+        scratch = workResultUowt::Decode(r);
+        return scratch;
+    }
+
+private:
+    std::vector<std::span<const std::uint8_t>> bytes_;
+    std::vector<kov_protocol::DayRecordKey> keys_;
+};
+
+template <class Source>
+DayRows Derive(const Source& source, const DayRowContext& context, DayReportKind kind, QStringView lastDay,
+               const ColumnFilters& filters)
 {
     // 1. Which results make rows, where each row goes, and where each summary
     //    row closes a run of one user's rows: after the period's last day, on
@@ -877,7 +519,7 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
     const bool summaries = kind == DayReportKind::EachUserDistribute;
     // Days are compared in the records' own narrow form.
     const std::optional<std::string> last = TryToNarrow(lastDay.toString());
-    std::vector<const workResultUowt*> kept;
+    std::vector<std::size_t> kept; // indices into the source
     std::vector<Summary> closing;
     std::size_t next = 0;
     bool inRun = false;
@@ -891,19 +533,20 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         inRun = false;
     };
     std::vector<std::size_t> at;
-    for (const auto& result : results) {
-        if (!result || !PassesFilters(context.references, result->user_number, filters))
+    for (std::size_t index = 0; index < source.Count(); ++index) {
+        const std::int32_t userNumber = source.UserNumber(index);
+        if (!PassesFilters(context.references, userNumber, filters))
             continue;
-        if (summaries && inRun && runUser != result->user_number)
+        if (summaries && inRun && runUser != userNumber)
             close();
-        kept.push_back(result.get());
+        kept.push_back(index);
         at.push_back(next++);
         if (summaries) {
             if (!inRun)
                 runFirst = at.back();
             inRun = true;
-            runUser = result->user_number;
-            if (last && result->day.view() == *last)
+            runUser = userNumber;
+            if (last && source.DayIs(index, *last))
                 close();
         }
     }
@@ -937,16 +580,38 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
         for (std::size_t i = from; i < to; ++i)
             ::new (static_cast<void*>(&out.rows[i])) DayResultRow();
         DayRowBuilder builder(context);
+        workResultUowt scratch;
         for (std::size_t i = begin; i < end; ++i)
-            builder.Build(*kept[i], out.rows[at[i]]);
+            builder.Build(source.Record(kept[i], scratch), out.rows[at[i]]);
     });
 
     // 3. The summary rows, from the completed day rows they sum.
-    for (const Summary& s : closing) {
-        SummarySums sums;
-        for (std::size_t i = s.first; i <= s.last; ++i)
-            sums.Add(out.rows[i]);
-        out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts);
-    }
+    //    Each reads only its own user's rows, so they too are made in chunks.
+    const SummaryLabels labels{context.texts.workTime, context.texts.workOvertime};
+    constexpr std::size_t kMinSummaries = 256;
+    platform::ForEachChunk(closing.size(), kMinSummaries,
+                           [&](std::size_t, std::size_t begin, std::size_t end) {
+                               for (std::size_t c = begin; c < end; ++c) {
+                                   const Summary& s = closing[c];
+                                   SummarySums sums;
+                                   for (std::size_t i = s.first; i <= s.last; ++i)
+                                       sums.Add(out.rows[i]);
+                                   out.rows[s.at] = SummaryRow(out.rows[s.last], sums, context.texts, labels);
+                               }
+                           });
     return out;
+}
+
+} // namespace
+
+DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters)
+{
+    return Derive(ListSource(results), context, kind, lastDay, filters);
+}
+
+DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters)
+{
+    return Derive(RecordsSource(results), context, kind, lastDay, filters);
 }

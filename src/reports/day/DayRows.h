@@ -2,6 +2,7 @@
 
 #include "codes/TimeCodeVocabulary.h"
 #include "codes/UnitsOfWorkingTime.h"
+#include "protocol/AnswerRecords.h"
 #include "protocol/records/wkDepartment.h"
 #include "protocol/records/wkEnvironment.h"
 #include "protocol/records/wkTimeCode.h"
@@ -36,6 +37,8 @@ using DepartmentList = std::list<boost::shared_ptr<kov_protocol::wkDepartment>>;
 using TimeCodeList = std::list<boost::shared_ptr<kov_protocol::wkTimeCode>>;
 using EnvironmentList = std::list<boost::shared_ptr<kov_protocol::wkEnvironment>>;
 using DayResultList = std::list<boost::shared_ptr<kov_protocol::workResultUowt>>;
+// Day results where they lie in the checked answers (decoded when read).
+using DayResultRecords = AnswerRecords<kov_protocol::workResultUowt>;
 
 // The T/A options the rows use: option 1 = 1 counts a missing check-in as
 // the scheduled start, option 2 = 1 a missing check-out as the scheduled end.
@@ -123,12 +126,17 @@ QString FormatDateText(QStringView day);
 // time, weighted work time, overtime copy and early leave.
 void ComputeOvertimes(DayResultRow& row, const UnitsOfWorkingTime& rules, const DayRowOptions& options);
 
-// Builds the rows of one search. Texts that repeat from row to row (schedule
-// stamps, terminals, days, codes, result texts) are shared between the rows
-// instead of being made again for each.
+namespace day_rows {
+struct DayRowDraft;
+}
+
+// Builds the rows of one search. Texts that repeat from row to row (days,
+// names, codes, schedule stamps, terminals, result texts) are made once and
+// shared between the rows; times and stamps are held as numbers.
 class DayRowBuilder {
 public:
     explicit DayRowBuilder(const DayRowContext& context);
+    ~DayRowBuilder();
     DayRowBuilder(const DayRowBuilder&) = delete; // its memos point into its own tables
     DayRowBuilder& operator=(const DayRowBuilder&) = delete;
 
@@ -141,30 +149,53 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
+    // A record's text as the steps read it and as the row holds it.
+    struct SharedText {
+        QString text;
+        DayText cell;
+    };
     // The last text a field had, so a run of equal values needs no lookup.
     struct Memo {
         std::string key;
-        const QString* text = nullptr;
+        const SharedText* text = nullptr;
     };
     struct ScheduleTexts {
         QString start, end, inFrom, inTo, outFrom, outTo;
+        DayText startCell, endCell, inFromCell, inToCell, outFromCell, outToCell;
         std::optional<long long> startMinutes, endMinutes;
     };
-    const QString& Shared(std::string_view narrow, Memo& memo);
-    const QString& SharedDay(std::string_view day);
+    struct UserCells {
+        DayText name, deptCode, deptName;
+    };
+    struct CodeCells {
+        const WorkCodeValues* values = nullptr;
+        DayText code, name, kind;
+    };
+    const SharedText& Shared(std::string_view narrow, Memo& memo);
+    const DayText& SharedDay(std::string_view day);
     const ScheduleTexts& SharedSchedule(const kov_protocol::workResultUowt& result);
+    const UserCells* User(std::int32_t userNumber);
+    const CodeCells& Code(std::string_view code);
     // Step 1: user number, day, user, code values and stamps; gives the code's values.
     const WorkCodeValues& FillIdentity(const kov_protocol::workResultUowt& result,
                                        const ScheduleTexts& schedule, DayResultRow& row);
 
     DayRowContext context_;
     UnitsOfWorkingTime rules_;
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> shared_;
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> days_;
+    std::unique_ptr<day_rows::DayRowDraft> draft_;
+    std::unordered_map<std::string, SharedText, Hash, std::equal_to<>> shared_;
+    std::unordered_map<std::string, DayText, Hash, std::equal_to<>> days_;
     std::unordered_map<std::string, ScheduleTexts, Hash, std::equal_to<>> schedules_;
+    std::unordered_map<std::int32_t, UserCells> users_;
+    std::unordered_map<std::string, CodeCells, Hash, std::equal_to<>> codes_;
     std::string scheduleKey_;
-    Memo codeMemo_, allowanceMemo_, inTerminalMemo_, outTerminalMemo_;
-    std::vector<QString> resultTexts_;
+    Memo allowanceMemo_, inTerminalMemo_, outTerminalMemo_;
+    std::string codeKey_;
+    const CodeCells* lastCode_ = nullptr;
+    std::int32_t lastUserNumber_ = 0;
+    const UserCells* lastUser_ = nullptr;
+    bool haveLastUser_ = false;
+    std::vector<DayText> resultTexts_;
 };
 
 // Report kinds of the day report.
@@ -215,4 +246,8 @@ struct DayRows {
 // user's rows followed by a summary row (after the period's last day, when
 // the user number changes, and at the end). `lastDay` is YYYYMMDD.
 DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context, DayReportKind kind,
+                      QStringView lastDay, const ColumnFilters& filters = {});
+// The same rows from the records where they lie: each record is decoded by
+// the worker that derives its row, and only while it does.
+DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& context, DayReportKind kind,
                       QStringView lastDay, const ColumnFilters& filters = {});

@@ -14,7 +14,7 @@ std::string RequestDate(const QDate& date)
 
 // The requests of one search, appended to `results` in arrival order. False
 // as soon as one is refused.
-bool RequestResults(const DaySearchInput& input, DayResultList& results)
+bool RequestResults(const DaySearchInput& input, DayResultRecords& results)
 {
     const std::string from = RequestDate(input.firstDay);
     const std::string to = RequestDate(input.lastDay);

@@ -25,8 +25,8 @@ struct DaySearchInput {
 
 struct DaySearchOutcome {
     bool succeeded = false;
-    DayResultList results; // as received, in arrival order
-    DayRows rows;          // no rows after a failure
+    DayResultRecords results; // as received, in arrival order, where they lie in the answers
+    DayRows rows;             // no rows after a failure
 };
 
 // The grouping selector the all-users request carries for a report kind:
