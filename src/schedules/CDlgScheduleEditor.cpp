@@ -35,6 +35,7 @@ void CDlgScheduleEditor::InitEditor()
 
     OnCommand(controls_.rotationButton, [this] { FillFromRotation(); });
     Control<QProgressBar>(controls_.progressBar)->setRange(0, 100);
+    SetDlgItemText(controls_.progressInfo, QString()); // until a save says where it is
 }
 
 std::optional<std::pair<QDate, QDate>> CDlgScheduleEditor::TakePeriod()
