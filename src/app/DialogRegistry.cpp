@@ -1,12 +1,20 @@
 #include "app/DialogRegistry.h"
 
 #include "app/MenuCommands.h"
+#include "codes/CDlgBusinessTour.h"
+#include "codes/CDlgHoliday.h"
+#include "codes/CDlgVacation.h"
+#include "codes/CDlgWorkTime.h"
+#include "codes/CUOWT.h"
 #include "organisation/CDlgAdmin.h"
+#include "organisation/CDlgDepart.h"
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
 #include "reports/period/CDlgReportWorkLog.h"
+#include "schedules/CDlgWorkDepartSchedule.h"
+#include "schedules/CDlgWorkReproc.h"
 #include "schedules/CDlgWorkUserSchedule.h"
 
 #include <array>
@@ -14,11 +22,24 @@
 namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
+// clang-format off
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),        MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),         MenuDialog::Of<CDlgDevice>(32823),
-    MenuDialog::Of<CDlgReportWorkLog>(32829), MenuDialog::Of<CDlgWorkUserSchedule>(32827),
+    MenuDialog::Of<CDlgSystem>(32772),
+    MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),
+    MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgWorkTime>(32773),
+    MenuDialog::Of<CDlgHoliday>(32775),
+    MenuDialog::Of<CDlgVacation>(32777),
+    MenuDialog::Of<CDlgBusinessTour>(32819),
+    MenuDialog::Of<CUOWT>(32840),
+    MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgDepart>(32812),
+    MenuDialog::Of<CDlgWorkReproc>(32834),
+    MenuDialog::Of<CDlgWorkDepartSchedule>(32826),
+    MenuDialog::Of<CDlgWorkUserSchedule>(32827),
 };
+// clang-format on
 
 constexpr bool IsMenuCommand(int id)
 {

@@ -297,7 +297,11 @@ bool CDialog::RunExchange(const std::function<bool()>& work, ExchangeStyle style
 
 BusyIndicator* CDialog::BusyOwner() const
 {
-    return dynamic_cast<BusyIndicator*>(parentWidget());
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* indicator = dynamic_cast<BusyIndicator*>(owner))
+            return indicator;
+    }
+    return nullptr;
 }
 
 void CDialog::accept()
@@ -330,10 +334,22 @@ void CDialog::keyPressEvent(QKeyEvent* event)
             button->click();
         return;
     }
+    if (defId_ != IDOK) {
+        if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(defId_)); button && button->isEnabled())
+            button->click();
+        return;
+    }
     const QWidget* ok = GetDlgItem(IDOK);
     if (ok && !ok->isEnabled())
         return;
     accept();
+}
+
+void CDialog::SetDefID(int id)
+{
+    defId_ = id;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setDefault(ControlName(id) == button->objectName());
 }
 
 void CDialog::PrepareTemplate()

@@ -25,8 +25,9 @@
 //     with its close code to the owner and hides ("destroys") itself; the
 //     owner deletes it when the event arrives, never inside the handler.
 //   - Modal: CDlgX dlg; dlg.DoModal() returns the code given to EndDialog.
-//   - Enter sends IDOK (OnOK), Escape IDCANCEL (OnCancel), the close box
-//     OnClose (which by default is IDCANCEL).
+//   - Enter sends IDOK (OnOK), or the command of the button made default
+//     with SetDefID; Escape IDCANCEL (OnCancel), the close box OnClose
+//     (which by default is IDCANCEL).
 //   - Every server exchange goes through Exchange, and the handler goes on
 //     only when it returns true:
 //         if (!Exchange([&] { return CBaseController().SetThing(record); }))
@@ -103,6 +104,10 @@ public:
     // Lets the edit with the ID accept digits only.
     void SetDigitsOnly(int id);
 
+    // Makes the push button with the ID the default one: Enter outside a
+    // push button presses it (IDOK until this is called).
+    void SetDefID(int id);
+
     // Moves the dialog over the centre of its owner (or of the screen), and
     // again when it is first shown, at the size its texts have by then.
     void CenterWindow();
@@ -147,7 +152,8 @@ protected:
     // request function means it has shown its own box, so none is added.
     template <class Work> bool Exchange(Work&& work, ExchangeStyle style = {});
 
-    // The busy indicator of the owner, when the owner has one (the main frame).
+    // The busy indicator of the nearest owner that has one (the main frame,
+    // also for a picker run from a dialog it owns).
     virtual BusyIndicator* BusyOwner() const;
 
     // QDialog's entry points, routed to the class library's handlers.
@@ -171,6 +177,7 @@ private:
     void MoveToCentre();
 
     int closeCode_;
+    int defId_ = IDOK;
     bool prepared_ = false;
     bool modalRun_ = false;
     bool destroyed_ = false;
