@@ -4,6 +4,7 @@
 #include "platform/ui/XListCtrl.h"
 #include "protocol/CBaseController.h"
 #include "schedules/CDlgScheduleRotation.h"
+#include "schedules/ReprocessPeriod.h"
 #include "schedules/ScheduleFills.h"
 #include "text/UiText.h"
 
@@ -24,10 +25,9 @@ CDlgScheduleEditor::~CDlgScheduleEditor() = default;
 
 void CDlgScheduleEditor::InitEditor()
 {
-    const QDate today = platform::LocalNow().date();
-    const QDate first(today.year(), today.month(), 1);
+    const auto [first, last] = MonthPeriod(platform::LocalNow().date());
     Control<QDateEdit>(controls_.firstDay)->setDate(first);
-    Control<QDateEdit>(controls_.lastDay)->setDate(first.addMonths(1).addDays(-1));
+    Control<QDateEdit>(controls_.lastDay)->setDate(last);
 
     Exchange([this] { catalogue_ = LoadWorkCodeCatalogue(); });
     FillBasicCodeCombo(Control<QComboBox>(controls_.basicCode), catalogue_);

@@ -128,8 +128,8 @@ TEST_F(DeptScheduleTest, SaveSendsTheDepartmentItsSubDepartmentsAndTheCheckedUse
     server.ClearReceived();
     Click(kSaveButton);
     ASSERT_TRUE(SaveEnded());
-    std::vector<std::uint32_t> expected = {20099, 20103, 20103, 20103, 20103, 20103, 20104, 20045, 20057, 20057,
-                                           20099};
+    std::vector<std::uint32_t> expected = {20099, 20103, 20103, 20103, 20103, 20103,
+                                           20104, 20045, 20057, 20057, 20099};
     EXPECT_EQ(Commands(), expected);
     const auto received = server.Received();
     EXPECT_EQ(received.front().payload, NoticePayload(0));
@@ -137,11 +137,14 @@ TEST_F(DeptScheduleTest, SaveSendsTheDepartmentItsSubDepartmentsAndTheCheckedUse
     EXPECT_EQ(received[6].payload,
               Bytes(MakeDeptScheduleRecord("D", QDate(2024, 3, 2), "10000001", catalogue))); // the last day
     EXPECT_EQ(std::string(received[7].payload.begin(), received[7].payload.begin() + 24),
-              std::string("D1\0\0\0\0\0\0" "20240227" "D\0\0\0\0\0\0\0", 24));
+              std::string("D1\0\0\0\0\0\0"
+                          "20240227"
+                          "D\0\0\0\0\0\0\0",
+                          24));
     EXPECT_EQ(dlg->GetDlgItemText(kProgressCounter), "2/2");
     EXPECT_EQ(Item<QProgressBar>(kProgressBar)->value(), 100);
-    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{Text("IDS_Q_SET_USER_SCHEDULE"),
-                                                   Text("IDS_S_COMPLETE_SET_SCHEDULE")}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<QString>{Text("IDS_Q_SET_USER_SCHEDULE"), Text("IDS_S_COMPLETE_SET_SCHEDULE")}));
 }
 
 TEST_F(DeptScheduleTest, ClosingDuringASaveSendsNothingMoreAndOneClosingNotice)
