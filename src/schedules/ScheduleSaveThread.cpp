@@ -5,6 +5,14 @@
 
 namespace {
 
+// A copy that shares no text with the save's own: each thread then owns
+// every string it touches, the mutex alone hands them over.
+SaveProgress Unshared(const SaveProgress& progress)
+{
+    return {QString(progress.info.constData(), progress.info.size()),
+            QString(progress.counter.constData(), progress.counter.size()), progress.percent};
+}
+
 // Often enough for a progress bar, rarely enough to cost nothing.
 constexpr int kPollMilliseconds = 20;
 
@@ -20,8 +28,9 @@ struct ScheduleSaveThread::Shared : ScheduleSaveContext {
     bool StopRequested() const override { return stop.load(); }
     void ShowProgress(const SaveProgress& progress) override
     {
+        SaveProgress copy = Unshared(progress);
         std::lock_guard lock(mutex);
-        pending = progress;
+        pending = std::move(copy);
     }
 };
 
