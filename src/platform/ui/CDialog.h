@@ -34,6 +34,14 @@
 //             return; // a box was shown; the form stays as it was
 //     A request that shows its own box on a refusal returns false from the
 //     lambda; Exchange adds no box of its own then.
+//
+// What every dialog gets from the base, without a line of its own (see
+// ApplyHouseStyle): group boxes drawn as a caption with an etched rule (the
+// look of cdxCRotBevelLine), one spacing between a label and its field,
+// read-only fields drawn on the window's colour, the first focus on the
+// first field a person edits (not on a read-only one, a button or a list),
+// and, opened modeless by an owner that places its dialogs (the main
+// frame), the owner's cascade instead of a window over the last one.
 
 #include "platform/interaction/BusyIndicator.h"
 #include "platform/interaction/FormError.h"
@@ -109,8 +117,18 @@ public:
     void SetDefID(int id);
 
     // Moves the dialog over the centre of its owner (or of the screen), and
-    // again when it is first shown, at the size its texts have by then.
+    // again when it is first shown, at the size its texts have by then. An
+    // owner that places its dialogs (DialogPlacement) has the last word.
     void CenterWindow();
+
+    // The space between a label and its field in every grid and form of a dialog.
+    static int LabelSpacing(const QWidget* dialog);
+    // Whether the widget is a field a person edits now: enabled, shown, a
+    // tab stop, an edit that is not read-only, a combo, check box, radio
+    // button, spin box or slider (not a push button, label or list).
+    static bool IsEditableField(const QWidget* widget);
+    // The first editable field in the tab order, or null.
+    QWidget* FirstEditableField() const;
 
     // Hides the window and runs OnDestroy once; the object stays for its owner to delete.
     void DestroyWindow();
@@ -173,6 +191,8 @@ private:
 
     bool RunExchange(const std::function<bool()>& work, ExchangeStyle style);
     void PrepareTemplate();
+    void ApplyHouseStyle();
+    void SetFirstFocus();
     [[noreturn]] void MissingControl(int id) const;
     void MoveToCentre();
 
@@ -182,6 +202,7 @@ private:
     bool modalRun_ = false;
     bool destroyed_ = false;
     bool centreOnShow_ = false;
+    bool shownOnce_ = false;
     std::vector<Binding> bindings_;
 };
 

@@ -35,22 +35,34 @@ void cdxCRotBevelLine::setText(const QString& text)
     update();
 }
 
+int cdxCRotBevelLine::CaptionHeight(const QWidget* widget)
+{
+    return widget->fontMetrics().height() + 4;
+}
+
 QSize cdxCRotBevelLine::sizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(text_) + 40, metrics.height() + 4};
+    return {fontMetrics().horizontalAdvance(text_) + 40, CaptionHeight(this)};
+}
+
+void cdxCRotBevelLine::PaintCaption(QPainter& painter, const QWidget* widget, const QString& text)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int height = CaptionHeight(widget);
+    const int textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 6;
+    const QPalette& palette = widget->palette();
+    painter.setPen(
+        palette.color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(QRect(0, 0, textWidth, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+    const int y = height / 2;
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.drawLine(textWidth, y, widget->width(), y);
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(textWidth, y + 1, widget->width(), y + 1);
 }
 
 void cdxCRotBevelLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFontMetrics metrics = fontMetrics();
-    const int textWidth = text_.isEmpty() ? 0 : metrics.horizontalAdvance(text_) + 6;
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
-    const int y = height() / 2;
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(textWidth, y, width(), y);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(textWidth, y + 1, width(), y + 1);
+    PaintCaption(painter, this, text_);
 }
