@@ -17,7 +17,9 @@
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportVacation.h"
 #include "reports/period/CDlgReportWorkLog.h"
+#include "schedules/CDlgWorkDepartSchedule.h"
 #include "schedules/CDlgWorkReproc.h"
+#include "schedules/CDlgWorkUserSchedule.h"
 
 #include <array>
 
@@ -42,6 +44,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgReportVacation>(32831),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
+    MenuDialog::Of<CDlgWorkDepartSchedule>(32826),
+    MenuDialog::Of<CDlgWorkUserSchedule>(32827),
 };
 // clang-format on
 
