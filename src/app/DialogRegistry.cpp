@@ -12,6 +12,8 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "reports/day/CDlgReportCondition.h"
+#include "reports/day/CDlgReportDayQuen.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkReproc.h"
 
@@ -32,6 +34,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgBusinessTour>(32819),
     MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgReportCondition>(32828),
+    MenuDialog::Of<CDlgReportDayQuen>(32844),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
 };
