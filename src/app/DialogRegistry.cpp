@@ -14,6 +14,8 @@
 #include "organisation/CDlgUser.h"
 #include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
+#include "reports/day/CDlgReportCondition.h"
+#include "reports/day/CDlgReportDayQuen.h"
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportVacation.h"
 #include "reports/period/CDlgReportWorkLog.h"
@@ -42,6 +44,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgReportWorkLog>(32829),
     MenuDialog::Of<CDlgReportOut>(32830),
     MenuDialog::Of<CDlgReportVacation>(32831),
+    MenuDialog::Of<CDlgReportCondition>(32828),
+    MenuDialog::Of<CDlgReportDayQuen>(32844),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
     MenuDialog::Of<CDlgWorkDepartSchedule>(32826),

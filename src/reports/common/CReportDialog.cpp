@@ -111,7 +111,7 @@ bool CReportDialog::OnInitDialog()
         SetDlgItemText(kUserPickerButton, LoadUiText("IDS_S_USER_SH"));
     }
     OnCommand(kSearchButton, [this] { OnSearch(); });
-    OnCommand(kSaveButton, [this] { OnSaveCsv(); });
+    OnCommand(kSaveButton, [this] { OnSaveFile(); });
     if (GetDlgItem(kPrintButton))
         OnCommand(kPrintButton, [this] { OnPrintReport(); });
 

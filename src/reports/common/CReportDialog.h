@@ -15,6 +15,8 @@
 //       QString CellText(const ThingRow& row, int column) const override;
 //       void CellColours(const ThingRow& row, QuickListItemData& cell) const override; // optional
 //       bool WriteTable(const std::vector<ThingRow>& rows) override; // its table writer
+//       void OnOpenCorrection(int row) override;            // optional: double click
+//       void OnSaveFile() override;                         // optional: a file of its own
 //   };
 //
 // The frame does the rest, by the control IDs of ReportFrameIds.h that the
@@ -152,6 +154,8 @@ protected:
     virtual QString ReportFileName() const;
     // A double click on a marked row while the administrator may change data.
     virtual void OnOpenCorrection(int row) { (void)row; }
+    // The save button: the CSV export, unless the report writes a file of its own.
+    virtual void OnSaveFile() { OnSaveCsv(); }
 
     // ---- what the frame offers a report ----
     bool ColoursShown() const;
