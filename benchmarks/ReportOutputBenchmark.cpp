@@ -10,6 +10,9 @@
 #include "platform/ui/CQuickList.h"
 #include "reports/output/ListCsvExport.h"
 #include "reports/output/ReportTableWriters.h"
+#include "reports/period/WorkLogRows.h"
+
+#include <boost/make_shared.hpp>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -379,6 +382,49 @@ void BM_ExportPdf(benchmark::State& state)
     state.counters["pdf_MiB"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ExportPdf)->Arg(15500)->Arg(155000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The terminal log's rows of a month (155,000 events of 5,000 users on 20
+// terminals): names looked up by user, department and terminal, the event
+// and key texts of each code.
+void BM_WorkLogRows(benchmark::State& state)
+{
+    UserList users;
+    DepartmentList departments;
+    DeviceList terminals;
+    for (int d = 0; d < 50; ++d) {
+        auto dept = boost::make_shared<kov_protocol::wkDepartment>();
+        dept->dept_code = std::to_string(1000 + d);
+        dept->dept_name = "Department " + std::to_string(d);
+        departments.push_back(dept);
+    }
+    for (int u = 0; u < 5000; ++u) {
+        auto user = boost::make_shared<kov_protocol::wkUser>();
+        user->user_number = 1000 + u;
+        user->name = "User " + std::to_string(u);
+        user->dept_code = std::to_string(1000 + u % 50);
+        users.push_back(user);
+    }
+    for (int t = 0; t < 20; ++t) {
+        auto terminal = boost::make_shared<kov_protocol::wkDevice>();
+        terminal->terminal_id = "T-" + std::to_string(t);
+        terminal->terminal_name = "Terminal " + std::to_string(t);
+        terminals.push_back(terminal);
+    }
+    WorkLogList records;
+    for (int i = 0; i < kRows; ++i) {
+        auto record = boost::make_shared<kov_protocol::workLog>();
+        record->time = "20260105083000";
+        record->user_number = 1000 + i % 5000;
+        record->terminal_id = "T-" + std::to_string(i % 20);
+        record->event_code = i % 2 == 0 ? 101 : 100;
+        record->key_code = 1 + i % 2;
+        records.push_back(record);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildWorkLogRows(records, users, departments, terminals));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WorkLogRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "reports/period/CDlgReportWorkLog.h"
 
 #include <array>
 
@@ -13,10 +14,9 @@ namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),
-    MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),
-    MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgSystem>(32772),        MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),         MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgReportWorkLog>(32829),
 };
 
 constexpr bool IsMenuCommand(int id)

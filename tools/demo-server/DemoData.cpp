@@ -250,7 +250,7 @@ void SeedDemoData(peer::Store& store, const QDate& today)
                 inLog.time = Stamp(day, in);
                 inLog.user_number = user.user_number;
                 inLog.terminal_id = terminal;
-                inLog.event_code = 1;
+                inLog.event_code = 101; // verified by fingerprint
                 inLog.key_code = 1;
                 store.AddWorkLog(inLog);
                 if (finished) {
@@ -258,7 +258,7 @@ void SeedDemoData(peer::Store& store, const QDate& today)
                     result.out_terminal = result.in_terminal;
                     workLog outLog = inLog;
                     outLog.time = Stamp(day, out);
-                    outLog.event_code = 2;
+                    outLog.event_code = 100; // verified by card
                     outLog.key_code = 2;
                     store.AddWorkLog(outLog);
                 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
@@ -147,6 +148,11 @@ bool CDialog::UpdateData(bool saveAndValidate)
 }
 
 namespace {
+
+bool IsToggledByLabel(const QWidget* buddy)
+{
+    return qobject_cast<const QCheckBox*>(buddy) || qobject_cast<const QRadioButton*>(buddy);
+}
 
 QString FormErrorText(const FormError& error)
 {
@@ -345,9 +351,9 @@ void CDialog::PrepareTemplate()
     }
     if (auto* cancel = qobject_cast<QAbstractButton*>(GetDlgItem(IDCANCEL)))
         connect(cancel, &QAbstractButton::clicked, this, &CDialog::reject);
-    // A check box whose text is a label of its own toggles when that text is clicked.
+    // A check box or radio whose text is a label of its own toggles when that text is clicked.
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (qobject_cast<QCheckBox*>(label->buddy()))
+        if (IsToggledByLabel(label->buddy()))
             label->installEventFilter(this);
     }
 }
@@ -357,7 +363,8 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* box = label ? qobject_cast<QCheckBox*>(label->buddy()) : nullptr;
+        auto* box = label && IsToggledByLabel(label->buddy()) ? qobject_cast<QAbstractButton*>(label->buddy())
+                                                              : nullptr;
         if (box && box->isEnabled() && mouse->button() == Qt::LeftButton &&
             label->rect().contains(mouse->position().toPoint())) {
             box->setFocus(Qt::MouseFocusReason);

@@ -148,7 +148,7 @@ protected:
     template <class Work> bool Exchange(Work&& work, ExchangeStyle style = {});
 
     // The busy indicator of the owner, when the owner has one (the main frame).
-    BusyIndicator* BusyOwner() const;
+    virtual BusyIndicator* BusyOwner() const;
 
     // QDialog's entry points, routed to the class library's handlers.
     void accept() override;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The two modal pickers the report dialogs narrow a search with.
+
+struct PickedUser {
+    std::int32_t number = -1;
+    QString name;
+};
+// Runs the user picker; nullopt when it ended without a choice.
+std::optional<PickedUser> PickReportUser();
+
+struct PickedDepartment {
+    QString code;
+    QString name;
+};
+// Runs the department picker; nullopt when it ended without a choice.
+std::optional<PickedDepartment> PickReportDepartment();
