@@ -133,6 +133,10 @@ bool CReportDialog::OnInitDialog()
                      {IDCANCEL, "IDS_S_CLOSE"}});
     if (GetDlgItem(kPrintButton))
         SetDlgItemTexts({{kPrintButton, "IDS_S_PRINT"}});
+    if (byDepartment)
+        SetDlgItemTexts({{kIncludeSubCheck, "IDS_S_REPORT_INCLUDE_SUB"}});
+    if (spec_.colourCheck)
+        SetDlgItemTexts({{kColourCheck, "IDS_S_REPORT_COLOURS"}});
     if (!OnInitReport())
         return false;
     if (spec_.openingPreset) {
@@ -253,6 +257,8 @@ ReportQuery CReportDialog::BuildQuery()
 
 void CReportDialog::OnSearch()
 {
+    if (!CheckSearchInput())
+        return;
     // One busy period from the first reload to the last row.
     ScopedBusy busy(BusyOwner());
     ReloadReferenceLists();

@@ -10,6 +10,7 @@
 //       CDlgReportThing();  // ui_->setupUi(this); ReportDialogOf(kCloseCode, Spec())
 //   protected:
 //       bool OnInitReport() override;                       // its own controls and texts
+//       bool CheckSearchInput() override;                   // optional: its own inputs, before a search
 //       std::vector<ReportColumn> Columns() const override; // the list's columns
 //       bool SearchRows(const ReportQuery& q, std::vector<ThingRow>& rows) override;
 //       QString CellText(const ThingRow& row, int column) const override;
@@ -138,6 +139,9 @@ protected:
     // ---- what a report adds ----
     // Its own controls and texts; the frame has set up its own by then.
     virtual bool OnInitReport() { return true; }
+    // The report's own inputs, read before a search asks anything: false
+    // (after the report has shown why) leaves the search undone.
+    virtual bool CheckSearchInput() { return true; }
     virtual std::vector<ReportColumn> Columns() const = 0;
     // Runs the report's main search; the rows are kept only when it returns true.
     virtual bool RunSearch(const ReportQuery& query) = 0;
