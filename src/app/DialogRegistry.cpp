@@ -6,6 +6,8 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "reports/period/CDlgReportOvertime.h"
+#include "reports/period/CDlgReportResult.h"
 #include "reports/period/CDlgReportWorkLog.h"
 
 #include <array>
@@ -14,9 +16,10 @@ namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),        MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),         MenuDialog::Of<CDlgDevice>(32823),
-    MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgSystem>(32772),         MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),          MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgReportWorkLog>(32829),  MenuDialog::Of<CDlgReportResult>(32797),
+    MenuDialog::Of<CDlgReportOvertime>(32845),
 };
 
 constexpr bool IsMenuCommand(int id)
