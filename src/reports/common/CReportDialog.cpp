@@ -80,8 +80,14 @@ bool CReportDialog::OnInitDialog()
     }
 
     CQuickList* list = List();
-    for (const ReportColumn& column : Columns())
-        list->InsertColumn(list->GetColumnCount(), column.title, column.alignment, column.width);
+    // A column starts at its width or, where its heading needs more, at the heading's.
+    for (const ReportColumn& column : Columns()) {
+        const int index =
+            list->InsertColumn(list->GetColumnCount(), column.title, column.alignment, column.width);
+        const int heading = list->horizontalHeader()->sectionSizeHint(index);
+        if (list->horizontalHeader()->sectionSize(index) < heading)
+            list->horizontalHeader()->resizeSection(index, heading);
+    }
     list->SetCellRequestHandler([this](QuickListItemData& cell) {
         FillCell(cell);
         cell.tooltip = cell.text;
