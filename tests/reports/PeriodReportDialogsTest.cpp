@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -256,6 +257,11 @@ TEST_F(ReportResultTest, TotalsEachUserAndAddsTheTotalsRow)
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kIncludeSubCheck)->isChecked());
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kColourCheck)->isChecked());
     ASSERT_EQ(List()->GetColumnCount(), 15);
+    for (int column = 0; column < 15; ++column) { // no heading cut, even before a search
+        EXPECT_GE(List()->horizontalHeader()->sectionSize(column),
+                  List()->horizontalHeader()->sectionSizeHint(column));
+    }
+    EXPECT_EQ(List()->horizontalHeader()->sectionSize(0), 50); // wide enough for "ID" as it is
 
     Search();
     EXPECT_TRUE(boxes.Texts().empty());
