@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -413,6 +414,10 @@ TEST_F(ReportOvertimeTest, OpensOnLastWeekFromMondayWithTheThresholdAt45)
         EXPECT_FALSE(dlg->GetDlgItem(id)->isVisible()) << id;
     EXPECT_TRUE(Item<QRadioButton>(kThisWeekRadio)->isVisible());
     ASSERT_EQ(List()->GetColumnCount(), 7);
+    // It opens wide enough for its columns, as far as the screen allows.
+    const int columns = List()->horizontalHeader()->length();
+    EXPECT_GE(List()->viewport()->width(),
+              std::min(columns, dlg->screen()->availableGeometry().width() * 9 / 10 - 60));
 }
 
 TEST_F(ReportOvertimeTest, WeekPresetsRunMondayToSundayWhateverTheWeekSetting)

@@ -16,8 +16,11 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <stdexcept>
 
@@ -159,6 +162,22 @@ void CReportDialog::showEvent(QShowEvent* event)
     CDialog::showEvent(event);
     // The texts of the UI language may need more than the minimum.
     resize(size().expandedTo(minimumSizeHint()));
+}
+
+QSize CReportDialog::sizeHint() const
+{
+    QSize hint = CDialog::sizeHint();
+    const auto* list = qobject_cast<const CQuickList*>(GetDlgItem(kList));
+    if (!list || !layout())
+        return hint;
+    const QMargins margins = layout()->contentsMargins();
+    const int columns = list->horizontalHeader()->length() + list->verticalScrollBar()->sizeHint().width() +
+                        2 * list->frameWidth() + margins.left() + margins.right();
+    int room = columns;
+    if (const QScreen* s = screen())
+        room = std::min(columns, s->availableGeometry().width() * 9 / 10);
+    hint.setWidth(std::max(hint.width(), room));
+    return hint;
 }
 
 void CReportDialog::ApplyPreset(int radio)

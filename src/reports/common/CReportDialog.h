@@ -169,6 +169,8 @@ protected:
     void OnOK() override {} // Enter does nothing
     void OnDestroy() override;
     void showEvent(QShowEvent* event) override;
+    // Wide enough for every column of the list as it opens, within the screen.
+    QSize sizeHint() const override;
 
     const ReportFrameSpec& Spec() const { return spec_; }
 
