@@ -7,8 +7,8 @@
 #include "app/LockIndicators.h"
 #include "app/MenuCommands.h"
 #include "platform/interaction/DialogClosedEvent.h"
-#include "platform/net/TcpClientStream.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/UiWait.h"
 #include "protocol/CBaseController.h"
 #include "text/UiText.h"
 
@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -48,7 +49,8 @@ CMainFrame::CMainFrame(DialogFactories dialogs, std::function<void()> notifyClos
     UpdateCommandUI();
 
     busy_.SetReceiver(this);
-    platform::SetStreamWaitHook([this] { OnStreamWait(); });
+    // While a request waits on this thread, the busy windows come up and move.
+    streamWait_ = std::make_unique<UiWait>([this] { PumpBusyWindows(); });
     busyTimer_.setInterval(15);
     connect(&busyTimer_, &QTimer::timeout, this, &CMainFrame::PumpBusyWindows);
     if (const QScreen* screen = this->screen())
@@ -60,7 +62,7 @@ CMainFrame::~CMainFrame()
 {
     if (g_frame == this)
         g_frame = nullptr;
-    platform::SetStreamWaitHook({});
+    streamWait_.reset();
     busy_.SetReceiver(nullptr);
     busy_.SetBusy(100);
     for (const MenuCommand& command : MenuCommands())
@@ -187,6 +189,29 @@ void CMainFrame::OnCommand(int id)
     dialog->show();
 }
 
+QPoint CMainFrame::PlaceDialog(const QWidget* dialog, const QRect& centred)
+{
+    std::erase_if(cascade_, [dialog](const Placed& p) {
+        return !p.dialog || p.dialog == dialog || !p.dialog->isVisible();
+    });
+    QPoint place = centred.topLeft();
+    if (!cascade_.empty()) {
+        // The window manager's frame of the last one: its title bar is the step.
+        const QWidget* last = cascade_.back().dialog;
+        const QRect outer = last->frameGeometry();
+        const QRect inner = last->geometry();
+        const int titleBar = inner.top() - outer.top();
+        const int step = std::max(titleBar, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4);
+        const QSize frame = centred.size() + (outer.size() - inner.size());
+        const QRect area(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+        place = cascade_.back().place + QPoint(step, step);
+        if (!area.contains(QRect(place, frame)))
+            place = area.topLeft();
+    }
+    cascade_.push_back({dialog, place});
+    return place;
+}
+
 void CMainFrame::DeleteDialog(int id)
 {
     const auto it = slots_.find(id);
@@ -296,23 +321,6 @@ void CMainFrame::PumpBusyWindows()
     }
     if (busyWindows_.empty())
         busyTimer_.stop();
-}
-
-void CMainFrame::OnStreamWait()
-{
-    // Only the busy windows need this: without one, nothing is dispatched.
-    if (inStreamWait_ || busyWindows_.empty())
-        return;
-    inStreamWait_ = true;
-    PumpBusyWindows();
-    if (!busyWindows_.empty() && (!lastRepaint_.isValid() || lastRepaint_.elapsed() >= 30)) {
-        // Lets the window system show and paint the busy windows; user input
-        // and timers stay queued until the request is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
-        lastRepaint_.restart();
-    }
-    inStreamWait_ = false;
 }
 
 std::vector<CDlgProgress*> CMainFrame::BusyWindows() const

@@ -3,9 +3,10 @@
 #include "app/BusyThreads.h"
 #include "app/DialogRegistry.h"
 #include "platform/interaction/BusyIndicator.h"
+#include "platform/ui/DialogPlacement.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <map>
@@ -16,11 +17,12 @@ class CDialog;
 class CDlgProgress;
 class QAction;
 class QMdiArea;
+class UiWait;
 
 // The program's only top-level window: the five menu groups, the toolbar,
 // the status bar, an empty client area, one slot per menu command for its
 // modeless dialog, and the busy indicator.
-class CMainFrame final : public QMainWindow, public BusyIndicator {
+class CMainFrame final : public QMainWindow, public BusyIndicator, public DialogPlacement {
     Q_OBJECT
 public:
     // `notifyClose` tells the server at close that work data may have
@@ -40,6 +42,12 @@ public:
     void UpdateCommandUI();
     QAction* CommandAction(int id) const;
 
+    // Cascades the dialogs it opens: the first one (while no other is open)
+    // centred, each next one a title bar's height right of and below the
+    // last one opened, back to the client area's top left corner where it
+    // would leave the client area.
+    QPoint PlaceDialog(const QWidget* dialog, const QRect& centred) override;
+
     // 1 starts the busy indicator, 2 to 99 set its percentage, 100 stops it.
     void SetBusy(int state) override;
     bool HasBusyThread() const { return busyThreads_ > 0; }
@@ -47,7 +55,7 @@ public:
     int BusyPercentage() const { return busy_.Percentage(); }
 
     // Brings the busy windows up to date; called by the event loop's timer
-    // and by the network stream while a request waits on this thread.
+    // and on each turn of a request's wait on this thread (UiWait).
     void PumpBusyWindows();
     std::vector<CDlgProgress*> BusyWindows() const;
 
@@ -72,7 +80,6 @@ private:
     void OnDialogClosed(int closeCode);
     void OnBusyEnded();
     void OnAbout();
-    void OnStreamWait();
     void DeleteDialog(int id);
     enum class DialogsClosing { Closed, Waiting, Refused };
     // Closes every open dialog as its close box would.
@@ -87,7 +94,11 @@ private:
     int busyThreads_ = 0;
     std::vector<BusyWindow> busyWindows_;
     QTimer busyTimer_;
-    bool inStreamWait_ = false;
+    std::unique_ptr<UiWait> streamWait_;
     bool closePending_ = false;
-    QElapsedTimer lastRepaint_;
+    struct Placed {
+        QPointer<const QWidget> dialog;
+        QPoint place;
+    };
+    std::vector<Placed> cascade_; // the open dialogs in the order they were placed
 };

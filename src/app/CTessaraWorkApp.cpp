@@ -5,6 +5,7 @@
 #include "platform/interaction/MessageBoxService.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/QtTranslations.h"
+#include "platform/ui/UiWait.h"
 #include "protocol/ClientSession.h"
 #include "text/UiText.h"
 
@@ -18,7 +19,8 @@ namespace {
 CTessaraWorkApp* g_app = nullptr;
 }
 
-CTessaraWorkApp::CTessaraWorkApp(QString instanceName) : instanceName_(std::move(instanceName))
+CTessaraWorkApp::CTessaraWorkApp(QString instanceName)
+    : instanceName_(std::move(instanceName)), streamWait_(std::make_unique<UiWait>())
 {
     g_app = this;
 }

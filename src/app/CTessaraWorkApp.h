@@ -5,6 +5,7 @@
 #include <memory>
 
 class CMainFrame;
+class UiWait;
 namespace platform {
 class InstanceLock;
 }
@@ -37,6 +38,8 @@ private:
     bool RunStartSteps();
 
     QString instanceName_;
+    // Windows repaint while a request waits, from the login on.
+    std::unique_ptr<UiWait> streamWait_;
     std::unique_ptr<platform::InstanceLock> instance_;
     std::unique_ptr<CMainFrame> frame_;
     bool imageLibrary_ = false;

@@ -1,7 +1,13 @@
 #include "app/DialogRegistry.h"
 
 #include "app/MenuCommands.h"
+#include "codes/CDlgBusinessTour.h"
+#include "codes/CDlgHoliday.h"
+#include "codes/CDlgVacation.h"
+#include "codes/CDlgWorkTime.h"
+#include "codes/CUOWT.h"
 #include "organisation/CDlgAdmin.h"
+#include "organisation/CDlgDepart.h"
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
@@ -9,18 +15,31 @@
 #include "reports/period/CDlgReportOvertime.h"
 #include "reports/period/CDlgReportResult.h"
 #include "reports/period/CDlgReportWorkLog.h"
+#include "schedules/CDlgWorkReproc.h"
 
 #include <array>
 
 namespace {
 
 // One line per dialog: MenuDialog::Of<CDlgClass>(command ID).
+// clang-format off
 constexpr std::array kMenuDialogs{
-    MenuDialog::Of<CDlgSystem>(32772),         MenuDialog::Of<CDlgEnvironment>(32811),
-    MenuDialog::Of<CDlgAdmin>(32824),          MenuDialog::Of<CDlgDevice>(32823),
-    MenuDialog::Of<CDlgReportWorkLog>(32829),  MenuDialog::Of<CDlgReportResult>(32797),
+    MenuDialog::Of<CDlgSystem>(32772),
+    MenuDialog::Of<CDlgEnvironment>(32811),
+    MenuDialog::Of<CDlgAdmin>(32824),
+    MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgWorkTime>(32773),
+    MenuDialog::Of<CDlgHoliday>(32775),
+    MenuDialog::Of<CDlgVacation>(32777),
+    MenuDialog::Of<CDlgBusinessTour>(32819),
+    MenuDialog::Of<CUOWT>(32840),
+    MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgDepart>(32812),
+    MenuDialog::Of<CDlgWorkReproc>(32834),
+    MenuDialog::Of<CDlgReportResult>(32797),
     MenuDialog::Of<CDlgReportOvertime>(32845),
 };
+// clang-format on
 
 constexpr bool IsMenuCommand(int id)
 {

@@ -1,5 +1,10 @@
 #include "codes/TimeCodeDialogTraits.h"
 
+#include "codes/CDlgBusinessTourIds.h"
+#include "codes/CDlgHolidayIds.h"
+#include "codes/CDlgVacationIds.h"
+#include "codes/CDlgWorkTimeIds.h"
+
 namespace {
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft;
@@ -30,15 +35,12 @@ std::vector<TimeCodeColumn> DayColumns()
     };
 }
 
-// Pickers of the day windows and their boxes, alike in the work-time and holiday forms.
-constexpr std::array<int, kWindowSlotCount> kWindowPickers{1013, 1014, 1034, 1035, 1036, 1037};
-constexpr std::array<int, kWindowSlotCount> kDayOffsetBoxes{0, 1048, 1052, 1049, 1051, 1050};
-
 TimeCodeDialogTraits MakeWork()
 {
+    using namespace CDlgWorkTimeIds;
     return {
         TimeCodeKind::Work,
-        4025,
+        CDlgWorkTimeIds::kCloseCode,
         "IDS_S_TIME_ENROLLMENT",
         "IDS_S_SELECTION_DELETE",
         DayColumns(),
@@ -49,20 +51,22 @@ TimeCodeDialogTraits MakeWork()
         true,
         true,
         true,
-        {kWindowPickers,
-         kDayOffsetBoxes,
-         {1017, 1026, 1023, 1018, 1027, 1024, 1019, 1022, 1025},
-         {1020, 1021}},
+        {{kWorkStartPicker, kWorkEndPicker, kInFromPicker, kInToPicker, kOutFromPicker, kOutToPicker},
+         {0, kWorkEndNextDayBox, kInFromDayBeforeBox, kInToNextDayBox, kOutFromNextDayBox, kOutToNextDayBox},
+         {kEarlyMinPicker, kEarlyMaxPicker, kEarlyDeductionPicker, kExtensionMinPicker, kExtensionMaxPicker,
+          kExtensionDeductionPicker, kOvertimeMinPicker, kOvertimeMaxEdit, kOvertimeDeductionEdit},
+         {kMealInPicker, kMealOutPicker}},
     };
 }
 
 TimeCodeDialogTraits MakeHoliday()
 {
+    using namespace CDlgHolidayIds;
     auto columns = DayColumns();
     columns.push_back({"IDS_S_HOLIDAY_WORK_PROCESS", 120, kCentre});
     return {
         TimeCodeKind::Holiday,
-        4026,
+        CDlgHolidayIds::kCloseCode,
         "IDS_S_HOLIDAY_SETUP",
         "IDS_S_SELECTION_DELETE",
         std::move(columns),
@@ -73,10 +77,11 @@ TimeCodeDialogTraits MakeHoliday()
         true,
         true,
         false,
-        {kWindowPickers,
-         kDayOffsetBoxes,
-         {1018, 1026, 1023, 1020, 1027, 1024, 1019, 1022, 1025},
-         {1140, 1021}},
+        {{kWorkStartPicker, kWorkEndPicker, kInFromPicker, kInToPicker, kOutFromPicker, kOutToPicker},
+         {0, kWorkEndNextDayBox, kInFromDayBeforeBox, kInToNextDayBox, kOutFromNextDayBox, kOutToNextDayBox},
+         {kEarlyMinPicker, kEarlyMaxPicker, kEarlyDeductionPicker, kExtensionMinPicker, kExtensionMaxPicker,
+          kExtensionDeductionPicker, kHolidayMinPicker, kHolidayMaxPicker, kHolidayDeductionPicker},
+         {kMealInPicker, kMealOutPicker}},
     };
 }
 
@@ -84,7 +89,7 @@ TimeCodeDialogTraits MakeVacation()
 {
     return {
         TimeCodeKind::Vacation,
-        4027,
+        CDlgVacationIds::kCloseCode,
         "IDS_S_MENU_14",
         "IDS_S_DELETE",
         {{"IDS_S_WORK_CODE", 150, kLeft}, {"IDS_S_WORK_NAME", 150, kLeft}},
@@ -103,7 +108,7 @@ TimeCodeDialogTraits MakeBusinessTrip()
 {
     return {
         TimeCodeKind::BusinessTrip,
-        4028,
+        CDlgBusinessTourIds::kCloseCode,
         "IDS_S_BUSINEESS_ADD",
         "IDS_S_DELETE",
         {{"IDS_S_WORK_CODE", 80, kLeft},
@@ -119,7 +124,11 @@ TimeCodeDialogTraits MakeBusinessTrip()
         false,
         false,
         false,
-        {{}, {}, {0, 0, 0, 0, 0, 0, 1019, 1022, 1025}, {}},
+        {{},
+         {},
+         {0, 0, 0, 0, 0, 0, CDlgBusinessTourIds::kTripMinPicker, CDlgBusinessTourIds::kTripMaxPicker,
+          CDlgBusinessTourIds::kTripDeductionPicker},
+         {}},
     };
 }
 

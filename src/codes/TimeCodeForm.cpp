@@ -1,5 +1,6 @@
 #include "codes/TimeCodeForm.h"
 
+#include "codes/CDlgTimeCodeIds.h"
 #include "codes/TimeCodeDialogTraits.h"
 #include "text/TextConversion.h"
 #include "text/UiText.h"
@@ -10,8 +11,8 @@ namespace kp = kov_protocol;
 
 namespace {
 
-constexpr int kCodeEdit = 1015;
-constexpr int kNameEdit = 1012;
+using CDlgTimeCodeIds::kCodeEdit;
+using CDlgTimeCodeIds::kNameEdit;
 
 int Index(WindowSlot slot)
 {
@@ -75,6 +76,17 @@ int MinutesOf(ClockTime t)
 bool IsSign(QChar c)
 {
     return c == QLatin1Char('-') || c == QLatin1Char('+');
+}
+
+// The first character of a text that has no CP949 form.
+std::optional<QString> Unconvertible(const QString& text)
+{
+    try {
+        ToNarrow(text);
+    } catch (const TextConversionError& e) {
+        return e.offending();
+    }
+    return std::nullopt;
 }
 
 long long Bytes(const QString& text)
@@ -382,10 +394,14 @@ std::optional<FormError> ValidateCodeInput(const QString& code, const QString& n
     const long long nameLimit = kTimeCodeNameBytes;
     if (code.isEmpty())
         return FormError{"IDS_S_INPUT_WORK_CODE", {}, kCodeEdit};
+    if (const auto character = Unconvertible(code))
+        return FormError{"IDS_S_TEXT_NOT_CP949", {}, kCodeEdit, *character};
     if (Bytes(code) > codeLimit)
         return FormError{"IDS_S_DIGIT_WORK_CODE", {codeLimit, Bytes(code)}, kCodeEdit};
     if (name.isEmpty())
         return FormError{"IDS_S_INPUT_WORK_NAME", {}, kNameEdit};
+    if (const auto character = Unconvertible(name))
+        return FormError{"IDS_S_TEXT_NOT_CP949", {}, kNameEdit, *character};
     if (Bytes(name) > nameLimit)
         return FormError{"IDS_S_DIGIT_WORK_NAME", {nameLimit, Bytes(name)}, kNameEdit};
     return std::nullopt;

@@ -148,11 +148,10 @@ TimeCodeForm TimeCodeFormFromRow(const ListRowText& cells, TimeCodeKind kind, co
 // outside the code page TextConversionError.
 kov_protocol::wkTimeCode BuildTimeCodeRecord(const TimeCodeForm& form, TimeCodeKind kind);
 
-// Checks before Add and Update, each the first failure of its steps. Texts
-// that do not convert to the code page throw TextConversionError.
+// Checks before Add and Update, each the first failure of its steps.
 
-// Code (edit 1015) and name (edit 1012): empty, or longer than 8 and 128
-// bytes in CP949.
+// Code (edit 1015) and name (edit 1012): empty, not CP949 text (the first
+// character without a CP949 form), or longer than 8 and 128 bytes in CP949.
 std::optional<FormError> ValidateCodeInput(const QString& code, const QString& name);
 
 // The times of the groups the dialog shows enabled (TimeCodeGroupState): a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/CUOWTIds.h"
 #include "codes/TimeCodeForm.h"
 #include "codes/UnitsOfWorkingTime.h"
 #include "platform/interaction/FormError.h"
@@ -15,20 +16,29 @@
 // control stands for which category, option and field, the clamps on
 // leaving an edit, and the record read from and built into the form.
 
-inline constexpr int kUowtCodeCombo = 1117;
+inline constexpr int kUowtCodeCombo = CUOWTIds::kCodeCombo;
 // In the order of RoundingCategory.
-inline constexpr std::array<int, kRoundingCategoryCount> kUowtCategoryRadios{1070, 1071, 1072, 1080, 1073};
+inline constexpr std::array<int, kRoundingCategoryCount> kUowtCategoryRadios{
+    CUOWTIds::kEarlyWorkRadio, CUOWTIds::kExtensionRadio, CUOWTIds::kLateRadio, CUOWTIds::kEarlyLeaveRadio,
+    CUOWTIds::kBasicWorkRadio};
 // In the order of RoundingOption.
-inline constexpr std::array<int, kRoundingOptionCount> kUowtOptionRadios{1078, 1079, 1081, 1074, 1082,
-                                                                         1083, 1084, 1085, 1086};
+inline constexpr std::array<int, kRoundingOptionCount> kUowtOptionRadios{
+    CUOWTIds::kNoRoundingRadio, CUOWTIds::kUpToHourRadio,       CUOWTIds::kDownToHourRadio,
+    CUOWTIds::kOffToHourRadio,  CUOWTIds::kUpToTenRadio,        CUOWTIds::kDownToTenRadio,
+    CUOWTIds::kOffToTenRadio,   CUOWTIds::kDownToHalfHourRadio, CUOWTIds::kUpToHalfHourRadio};
 // The basis of each category, in the order of RoundingCategory.
-inline constexpr std::array<int, kRoundingCategoryCount> kUowtBasisEdits{1118, 1119, 1120, 1121, 1132};
+inline constexpr std::array<int, kRoundingCategoryCount> kUowtBasisEdits{
+    CUOWTIds::kEarlyWorkBasisEdit, CUOWTIds::kExtensionBasisEdit, CUOWTIds::kLateBasisEdit,
+    CUOWTIds::kEarlyLeaveBasisEdit, CUOWTIds::kBasicWorkBasisEdit};
 // Early-work, extension, night-work and basic time numbers.
-inline constexpr std::array<int, 4> kUowtNumberEdits{1123, 1124, 1125, 1131};
+inline constexpr std::array<int, 4> kUowtNumberEdits{CUOWTIds::kEarlyNumberEdit,
+                                                     CUOWTIds::kExtensionNumberEdit,
+                                                     CUOWTIds::kNightNumberEdit, CUOWTIds::kBasicNumberEdit};
 // The four times in the order of lunch_night_times: lunch start, lunch end, night start, night end.
-inline constexpr std::array<int, 4> kUowtTimePickers{1139, 1137, 1135, 1126};
-inline constexpr int kUowtLateCalculationBox = 1127;
-inline constexpr int kUowtEarlyCalculationBox = 1130;
+inline constexpr std::array<int, 4> kUowtTimePickers{CUOWTIds::kLunchStartPicker, CUOWTIds::kLunchEndPicker,
+                                                     CUOWTIds::kNightStartPicker, CUOWTIds::kNightEndPicker};
+inline constexpr int kUowtLateCalculationBox = CUOWTIds::kLateCalculationBox;
+inline constexpr int kUowtEarlyCalculationBox = CUOWTIds::kEarlyCalculationBox;
 
 // What a control ID stands for; nothing for another control.
 std::optional<RoundingCategory> UowtCategoryOfRadio(int id);

@@ -6,6 +6,11 @@
 
 void ManagementList::SetUp(CListCtrlEx* list, std::initializer_list<Column> columns)
 {
+    SetUp(list, std::vector<Column>(columns));
+}
+
+void ManagementList::SetUp(CListCtrlEx* list, const std::vector<Column>& columns)
+{
     list_ = list;
     QObject::connect(list_, &CListCtrlEx::columnClick, list_,
                      [this](int column) { OnListColumnClick(column); });

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class CListCtrlEx;
 class QWidget;
@@ -26,6 +27,7 @@ public:
     // Takes the dialog's list and inserts the columns; every column from the
     // second on is hideable. Until then the list's operations do nothing.
     void SetUp(CListCtrlEx* list, std::initializer_list<Column> columns);
+    void SetUp(CListCtrlEx* list, const std::vector<Column>& columns);
     void ClearListRows();
 
     // One fill: clears the rows, runs `insertRows`, which calls Insert for each record in the

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,4 +127,49 @@ TEST_F(FrameDialogsTest, StartUpLogsInAndShowsTheFrame)
     EXPECT_TRUE(started.MainFrame()->isVisible());
     EXPECT_TRUE(started.MainFrame()->CommandAction(32772)->isEnabled());
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FrameDialogsTest, DialogsCascadeFromTheCentreAndWrapWithinTheClientArea)
+{
+    app.AdminAuthority = 1;
+    CMainFrame frame;
+    frame.setGeometry(0, 0, 900, 620);
+    frame.show();
+    const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QWidget* client = frame.centralWidget();
+    const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
+
+    std::vector<QPointer<CDialog>> opened;
+    bool wrapped = false;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [id, entry] : BuiltInDialogs()) {
+            SCOPED_TRACE(id);
+            frame.CommandAction(id)->trigger();
+            CDialog* dialog = frame.OpenDialog(id);
+            ASSERT_TRUE(dialog);
+            if (opened.empty()) {
+                // The first one opens over the frame's centre.
+                const QPoint offset = dialog->frameGeometry().center() - frame.frameGeometry().center();
+                EXPECT_LE(std::abs(offset.x()), 2);
+                EXPECT_LE(std::abs(offset.y()), 2);
+            } else {
+                // A title bar's height on: the window manager's, or the style's where it draws none.
+                const QWidget* last = opened.back();
+                const int step = std::max(last->geometry().top() - last->frameGeometry().top(), titleBar + 4);
+                QPoint expected = opened.back()->pos() + QPoint(step, step);
+                if (!area.contains(QRect(expected, dialog->frameGeometry().size()))) {
+                    expected = area.topLeft();
+                    wrapped = true;
+                }
+                EXPECT_EQ(dialog->pos(), expected);
+            }
+            opened.emplace_back(dialog);
+        }
+        // All closed: the next one starts over at the centre.
+        for (const QPointer<CDialog>& dialog : opened)
+            dialog->close();
+        QCoreApplication::sendPostedEvents(&frame);
+        opened.clear();
+    }
+    EXPECT_TRUE(wrapped || BuiltInDialogs().size() < 3);
 }

@@ -293,7 +293,10 @@ TEST(TimeCodeValidation, CodeAndNameInTheirByteLimits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ValidateCodeInput(c.code, c.name), c.want) << c.code.toStdString();
-    EXPECT_THROW(ValidateCodeInput("C", QString::fromUtf8("\xF0\x9F\x98\x80")), TextConversionError);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(ValidateCodeInput("C" + emoji, "x"), (FormError{"IDS_S_TEXT_NOT_CP949", {}, 1015, emoji}));
+    EXPECT_EQ(ValidateCodeInput("C", emoji)->text, emoji);
+    EXPECT_EQ(ValidateCodeInput("C", emoji)->focus, 1012);
 }
 
 TEST(TimeCodeValidation, WindowsAndLimitsInOrder)

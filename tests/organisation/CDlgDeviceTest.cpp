@@ -4,8 +4,16 @@
 #include "DialogFixture.h"
 #include "platform/ui/CListCtrlEx.h"
 
+#include "platform/ui/UiWait.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <thread>
 
 using namespace CDlgDeviceIds;
 using namespace kov_protocol;
@@ -165,4 +173,109 @@ TEST_F(DlgDeviceTest, AFailedLoadKeepsTheDialogUsable)
     EXPECT_EQ(List()->GetItemCount(), 3);
     dlg->close();
     EXPECT_TRUE(ClosedWith(CDlgDevice::kCloseCode));
+}
+
+TEST_F(DlgDeviceTest, AnEighteenDigitIdShowsWholeAndTheFirstFocusIsOnTheUseFlag)
+{
+    const std::string longId = "201912310000123456";
+    store.AddDevice(Device(longId, "Warehouse north entrance, gate 2", "Y"));
+    Open();
+    const QFontMetrics metrics = List()->fontMetrics();
+    EXPECT_GT(List()->columnWidth(0), metrics.horizontalAdvance(QString::fromStdString(longId)));
+    EXPECT_GT(List()->columnWidth(1), metrics.horizontalAdvance("Warehouse north entrance, gate 2"));
+    // The list asks for room for its columns, so the dialog opens wide enough.
+    int columns = 0;
+    for (int c = 0; c < List()->GetColumnCount(); ++c)
+        columns += List()->columnWidth(c);
+    EXPECT_GE(List()->viewport()->width(), columns);
+
+    // ID and name are shown, not typed: they read so and the focus starts on the flag.
+    for (int id : {kIdEdit, kNameEdit}) {
+        EXPECT_TRUE(Item<QLineEdit>(id)->isReadOnly());
+        EXPECT_EQ(Item<QLineEdit>(id)->palette().color(QPalette::Base),
+                  dlg->palette().color(QPalette::Window));
+    }
+    EXPECT_EQ(dlg->focusWidget(), Use());
+}
+
+namespace {
+
+// Counts its paints and what the program showed while it was painted.
+class PaintProbe final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paintsInWait = 0;
+    Qt::CursorShape cursorInWait = Qt::ArrowCursor;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!UiWait::Waiting())
+            return;
+        ++paintsInWait;
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            cursorInWait = cursor->shape();
+    }
+};
+
+} // namespace
+
+TEST_F(DlgDeviceTest, ASlowServerKeepsTheDialogPaintingWithTheWaitCursorAndHoldsInputBack)
+{
+    UiWait wait; // as the program has from its start
+    Open();
+    auto* probe = new PaintProbe(dlg);
+    probe->setGeometry(0, 0, 8, 8);
+    probe->show();
+    QTest::qWait(20);
+    auto* refresh = Item<QPushButton>(kRefreshButton);
+    int clicksInWait = 0;
+    int clicksAfter = 0;
+    int togglesInWait = 0;
+    bool callInWait = false;
+    QObject::connect(refresh, &QPushButton::clicked,
+                     [&] { ++(UiWait::Waiting() ? clicksInWait : clicksAfter); });
+    QObject::connect(Use(), &QCheckBox::toggled, [&] { togglesInWait += UiWait::Waiting() ? 1 : 0; });
+
+    server.SetFault(20031, {.delay = std::chrono::milliseconds(700)});
+    // While the list loads, something repaints the probe (as a window
+    // uncovered does), a call arrives (as a screen reader's do), and a
+    // person clicks Refresh and presses Space on the flag.
+    // The input is made here: Qt makes its default pointing device on the UI thread.
+    const QPointF centre = QRectF(refresh->rect()).center();
+    std::vector<std::pair<QObject*, QEvent*>> input;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        input.emplace_back(refresh, new QMouseEvent(type, centre, refresh->mapToGlobal(centre),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        input.emplace_back(Use(), new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+    std::thread during([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        QMetaObject::invokeMethod(
+            probe,
+            [&] {
+                callInWait = UiWait::Waiting();
+                probe->update();
+            },
+            Qt::QueuedConnection);
+        for (const auto& [receiver, event] : input)
+            QCoreApplication::postEvent(receiver, event);
+    });
+    Click(kRefreshButton);
+    during.join();
+    clicksAfter = 0; // the click that started the wait
+
+    EXPECT_TRUE(callInWait);
+    EXPECT_GT(probe->paintsInWait, 0);
+    EXPECT_EQ(probe->cursorInWait, Qt::WaitCursor);
+    EXPECT_EQ(clicksInWait, 0);
+    EXPECT_EQ(togglesInWait, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(UiWait::Waiting());
+    EXPECT_EQ(List()->GetItemCount(), 3);
+
+    // Held back, not lost: the click arrives once the answer is in.
+    server.ClearFaults();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicksAfter == 1; }, 2000));
+    EXPECT_EQ(Sent(20031), 3u); // the open, the refresh that waited, the held click
 }

@@ -116,7 +116,8 @@ TEST(TcpClientStream, GivesUpOnALateAnswerAndLetsTheWaitHookRun)
     });
     server.SetFault(20001, {.delay = std::chrono::milliseconds(3000)});
     int hookCalls = 0;
-    platform::SetStreamWaitHook([&] { ++hookCalls; });
+    int waitEnds = 0;
+    platform::SetStreamWaitHook([&] { ++hookCalls; }, [&] { ++waitEnds; });
 
     TcpClientStream stream("127.0.0.1", server.Port());
     stream.SetAnswerTimeout(std::chrono::milliseconds(300));
@@ -125,8 +126,9 @@ TEST(TcpClientStream, GivesUpOnALateAnswerAndLetsTheWaitHookRun)
     stream.Write(frame.data(), frame.size());
     stream.Flush();
     EXPECT_EQ(KindOf([&] { stream.ReadByte(); }), StreamError::Kind::AnswerTimeout);
-    platform::SetStreamWaitHook({});
     EXPECT_GE(hookCalls, 3);
+    EXPECT_EQ(waitEnds, 1); // a failed wait is over too
+    platform::SetStreamWaitHook({});
 
     // Without a time-out the stream waits for the delayed answer.
     server.SetFault(20001, {.delay = std::chrono::milliseconds(400)});

@@ -11,9 +11,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <utility>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -29,7 +32,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption viewerId("viewer-id", "ID of the read-only account (authority 0).", "id",
                                       "viewer");
     const QCommandLineOption viewerPassword("viewer-password", "Its password.", "password", "viewer123");
-    options.addOptions({port, adminId, adminPassword, viewerId, viewerPassword});
+    const QCommandLineOption delay(
+        "delay", "Answer a command late, to see the program wait (repeatable), e.g. 20031=5000.",
+        "command=ms");
+    options.addOptions({port, adminId, adminPassword, viewerId, viewerPassword, delay});
     options.process(app);
 
     bool portOk = false;
@@ -37,6 +43,19 @@ int main(int argc, char* argv[])
     if (!portOk || portNumber <= 0 || portNumber > 65535) {
         std::fprintf(stderr, "demo-server: bad port \"%s\"\n", qPrintable(options.value(port)));
         return 2;
+    }
+
+    std::vector<std::pair<std::uint32_t, int>> delays;
+    for (const QString& value : options.values(delay)) {
+        const QStringList parts = value.split(QLatin1Char('='));
+        bool commandOk = false, msOk = false;
+        const std::uint32_t command = parts.value(0).toUInt(&commandOk);
+        const int ms = parts.value(1).toInt(&msOk);
+        if (parts.size() != 2 || !commandOk || !msOk || ms < 0) {
+            std::fprintf(stderr, "demo-server: bad delay \"%s\" (command=ms)\n", qPrintable(value));
+            return 2;
+        }
+        delays.emplace_back(command, ms);
     }
 
     // Block the stop signals before the server's threads start, so only sigwait sees them.
@@ -59,6 +78,8 @@ int main(int argc, char* argv[])
         store.Register(server);
         peer::RulesStore rules;
         rules.Register(server);
+        for (const auto& [command, ms] : delays)
+            server.SetFault(command, {.delay = std::chrono::milliseconds(ms)});
         peer::RegisterLogin(server, [&store](const std::string& id) -> std::optional<std::string> {
             for (const auto& account : store.Administrators()) {
                 if (account.record.admin_id.view() == id)

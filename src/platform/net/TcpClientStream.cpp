@@ -29,14 +29,20 @@ constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 std::mutex g_hookMutex;
 std::function<void()> g_hook;
+std::function<void()> g_hookEnd;
 
-std::function<void()> HookForThisThread()
+struct WaitHooks {
+    std::function<void()> turn;
+    std::function<void()> end;
+};
+
+WaitHooks HooksForThisThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
         return {};
     std::lock_guard lock(g_hookMutex);
-    return g_hook;
+    return {g_hook, g_hookEnd};
 }
 
 std::string SystemText(int error)
@@ -78,10 +84,11 @@ StreamError::StreamError(Kind kind, std::string host, int port, std::string deta
 {
 }
 
-void SetStreamWaitHook(std::function<void()> hook)
+void SetStreamWaitHook(std::function<void()> hook, std::function<void()> waitEnded)
 {
     std::lock_guard lock(g_hookMutex);
     g_hook = std::move(hook);
+    g_hookEnd = std::move(waitEnded);
 }
 
 TcpClientStream::TcpClientStream(std::string host, int port) : host_(std::move(host)), port_(port) {}
@@ -171,7 +178,18 @@ void TcpClientStream::Open()
 
 void TcpClientStream::WaitReady(Wait what, std::chrono::steady_clock::time_point deadline, bool hasDeadline)
 {
-    const std::function<void()> hook = HookForThisThread();
+    const WaitHooks hooks = HooksForThisThread();
+    const std::function<void()>& hook = hooks.turn;
+    // A wait in which the hook ran is reported over on every way out.
+    struct TurnsOver {
+        const std::function<void()>& end;
+        bool turned = false;
+        ~TurnsOver()
+        {
+            if (turned && end)
+                end();
+        }
+    } over{hooks.end};
     for (;;) {
         int timeoutMs = -1;
         if (hasDeadline) {
@@ -190,8 +208,10 @@ void TcpClientStream::WaitReady(Wait what, std::chrono::steady_clock::time_point
             return; // errors and hang-ups show in the call that follows
         if (rc < 0 && errno != EINTR)
             Fail(StreamError::Kind::Failed, SystemText(errno));
-        if (hook)
+        if (hook) {
+            over.turned = true;
             hook();
+        }
     }
 }
 

@@ -99,8 +99,10 @@ private:
 };
 
 // Called now and then while a stream waits on the thread of the
-// application object, so a busy indicator can repaint. It must not dispatch
-// user input. Empty (the default) calls nothing.
-void SetStreamWaitHook(std::function<void()> hook);
+// application object (first after one slice of the wait, so a quick answer
+// calls nothing), so its windows can repaint. It must not dispatch user
+// input. `waitEnded` is called once when a wait in which `hook` ran is
+// over, answered or failed. Empty (the default) calls nothing.
+void SetStreamWaitHook(std::function<void()> hook, std::function<void()> waitEnded = {});
 
 } // namespace platform

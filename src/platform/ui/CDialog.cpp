@@ -2,23 +2,37 @@
 
 #include "platform/interaction/DialogClosedEvent.h"
 #include "platform/interaction/MessageBoxService.h"
+#include "platform/ui/DialogPlacement.h"
+#include "platform/ui/cdxCRotBevelLine.h"
 #include "text/ExceptionMessage.h"
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QVariant>
 
 CDialog::CDialog(int closeCode) : QDialog(nullptr), closeCode_(closeCode)
@@ -220,14 +234,25 @@ void CDialog::MoveToCentre()
     else
         return;
     adjustSize();
-    move(area.center() - rect().center());
+    QPoint place = area.center() - rect().center();
+    if (auto* placement = dynamic_cast<DialogPlacement*>(parentWidget()); placement && !modalRun_)
+        place = placement->PlaceDialog(this, QRect(place, size()));
+    move(place);
 }
 
 void CDialog::showEvent(QShowEvent* event)
 {
-    if (centreOnShow_ && !event->spontaneous()) {
-        centreOnShow_ = false;
-        MoveToCentre();
+    if (!event->spontaneous()) {
+        const bool first = !shownOnce_;
+        shownOnce_ = true;
+        // An owner that places its dialogs places every one, centred or not.
+        const bool placed = first && !modalRun_ && dynamic_cast<DialogPlacement*>(parentWidget());
+        if (centreOnShow_ || placed) {
+            centreOnShow_ = false;
+            MoveToCentre();
+        }
+        if (first)
+            SetFirstFocus();
     }
     QDialog::showEvent(event);
 }
@@ -297,7 +322,11 @@ bool CDialog::RunExchange(const std::function<bool()>& work, ExchangeStyle style
 
 BusyIndicator* CDialog::BusyOwner() const
 {
-    return dynamic_cast<BusyIndicator*>(parentWidget());
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* indicator = dynamic_cast<BusyIndicator*>(owner))
+            return indicator;
+    }
+    return nullptr;
 }
 
 void CDialog::accept()
@@ -330,10 +359,22 @@ void CDialog::keyPressEvent(QKeyEvent* event)
             button->click();
         return;
     }
+    if (defId_ != IDOK) {
+        if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(defId_)); button && button->isEnabled())
+            button->click();
+        return;
+    }
     const QWidget* ok = GetDlgItem(IDOK);
     if (ok && !ok->isEnabled())
         return;
     accept();
+}
+
+void CDialog::SetDefID(int id)
+{
+    defId_ = id;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setDefault(ControlName(id) == button->objectName());
 }
 
 void CDialog::PrepareTemplate()
@@ -356,10 +397,154 @@ void CDialog::PrepareTemplate()
         if (IsToggledByLabel(label->buddy()))
             label->installEventFilter(this);
     }
+    ApplyHouseStyle();
+}
+
+namespace {
+
+// The property that marks a field whose palette the base set for its read-only look.
+constexpr char kReadOnlyLook[] = "taReadOnlyLook";
+
+bool IsReadOnly(const QWidget* w)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->isReadOnly();
+    return false;
+}
+
+bool IsTextField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// A read-only field shows on the window's colour, as a text to read, not to type in.
+void ApplyReadOnlyLook(QWidget* field)
+{
+    const bool readOnly = IsReadOnly(field);
+    if (readOnly) {
+        QPalette palette = field->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Window));
+        field->setPalette(palette);
+        field->setProperty(kReadOnlyLook, true);
+    } else if (field->property(kReadOnlyLook).toBool()) {
+        field->setPalette(QPalette()); // back to the inherited colours
+        field->setProperty(kReadOnlyLook, false);
+    }
+}
+
+} // namespace
+
+int CDialog::LabelSpacing(const QWidget* dialog)
+{
+    // Twice the style's own spacing: a label stays apart from its field in
+    // any language (Korean labels run up to their last glyph's edge).
+    const int spacing = dialog->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, dialog);
+    return 2 * std::max(spacing, 6);
+}
+
+void CDialog::ApplyHouseStyle()
+{
+    const int labelSpacing = LabelSpacing(this);
+    // A layout without a spacing of its own takes its parent's, which a grid
+    // no longer gives once its two directions differ: every layout keeps the
+    // spacing it has first (a check box's text beside it, the rows of a form).
+    const QList<QGridLayout*> grids = findChildren<QGridLayout*>();
+    const QList<QFormLayout*> forms = findChildren<QFormLayout*>();
+    const QList<QBoxLayout*> boxes = findChildren<QBoxLayout*>();
+    std::vector<std::pair<int, int>> gridSpacing, formSpacing;
+    std::vector<int> boxSpacing;
+    for (const QGridLayout* grid : grids)
+        gridSpacing.emplace_back(grid->horizontalSpacing(), grid->verticalSpacing());
+    for (const QFormLayout* form : forms)
+        formSpacing.emplace_back(form->horizontalSpacing(), form->verticalSpacing());
+    for (const QBoxLayout* box : boxes)
+        boxSpacing.push_back(box->spacing());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i]->setSpacing(boxSpacing[i]);
+    for (qsizetype i = 0; i < grids.size(); ++i) {
+        grids[i]->setVerticalSpacing(gridSpacing[i].second);
+        grids[i]->setHorizontalSpacing(std::max(gridSpacing[i].first, labelSpacing));
+    }
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        forms[i]->setVerticalSpacing(formSpacing[i].second);
+        forms[i]->setHorizontalSpacing(std::max(formSpacing[i].first, labelSpacing));
+    }
+
+    // One group style: a caption with an etched rule, its contents under
+    // the caption without a frame or an indent.
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        if (group->isCheckable())
+            continue;
+        group->setFlat(true);
+        group->installEventFilter(this);
+        if (QLayout* contents = group->layout()) {
+            const int gap = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+            contents->setContentsMargins(0, std::max(gap, 4), 0, 0);
+        }
+    }
+
+    for (QWidget* field : findChildren<QWidget*>()) {
+        if (!IsTextField(field))
+            continue;
+        ApplyReadOnlyLook(field);
+        field->installEventFilter(this);
+    }
+}
+
+bool CDialog::IsEditableField(const QWidget* w)
+{
+    if (!w || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(w->window()))
+        return false;
+    if (IsTextField(w))
+        return !IsReadOnly(w);
+    if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))
+        return false;
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+QWidget* CDialog::FirstEditableField() const
+{
+    QWidget* w = const_cast<CDialog*>(this);
+    while ((w = w->nextInFocusChain()) != this) {
+        // The inner edit of a spin box or an editable combo stands for its owner.
+        if (IsEditableField(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void CDialog::SetFirstFocus()
+{
+    // A focus the dialog chose in OnInitDialog stays, unless it is on a field nobody edits.
+    QWidget* chosen = focusWidget();
+    if (chosen && (!IsTextField(chosen) || !IsReadOnly(chosen)))
+        return;
+    if (QWidget* first = FirstEditableField())
+        first->setFocus(Qt::TabFocusReason);
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ReadOnlyChange && watched->isWidgetType()) {
+        ApplyReadOnlyLook(static_cast<QWidget*>(watched));
+        return false;
+    }
+    if (event->type() == QEvent::Paint) {
+        if (auto* group = qobject_cast<QGroupBox*>(watched); group && !group->isCheckable()) {
+            QPainter painter(group);
+            cdxCRotBevelLine::PaintCaption(painter, group, group->title());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -25,14 +25,23 @@
 //     with its close code to the owner and hides ("destroys") itself; the
 //     owner deletes it when the event arrives, never inside the handler.
 //   - Modal: CDlgX dlg; dlg.DoModal() returns the code given to EndDialog.
-//   - Enter sends IDOK (OnOK), Escape IDCANCEL (OnCancel), the close box
-//     OnClose (which by default is IDCANCEL).
+//   - Enter sends IDOK (OnOK), or the command of the button made default
+//     with SetDefID; Escape IDCANCEL (OnCancel), the close box OnClose
+//     (which by default is IDCANCEL).
 //   - Every server exchange goes through Exchange, and the handler goes on
 //     only when it returns true:
 //         if (!Exchange([&] { return CBaseController().SetThing(record); }))
 //             return; // a box was shown; the form stays as it was
 //     A request that shows its own box on a refusal returns false from the
 //     lambda; Exchange adds no box of its own then.
+//
+// What every dialog gets from the base, without a line of its own (see
+// ApplyHouseStyle): group boxes drawn as a caption with an etched rule (the
+// look of cdxCRotBevelLine), one spacing between a label and its field,
+// read-only fields drawn on the window's colour, the first focus on the
+// first field a person edits (not on a read-only one, a button or a list),
+// and, opened modeless by an owner that places its dialogs (the main
+// frame), the owner's cascade instead of a window over the last one.
 
 #include "platform/interaction/BusyIndicator.h"
 #include "platform/interaction/FormError.h"
@@ -103,9 +112,23 @@ public:
     // Lets the edit with the ID accept digits only.
     void SetDigitsOnly(int id);
 
+    // Makes the push button with the ID the default one: Enter outside a
+    // push button presses it (IDOK until this is called).
+    void SetDefID(int id);
+
     // Moves the dialog over the centre of its owner (or of the screen), and
-    // again when it is first shown, at the size its texts have by then.
+    // again when it is first shown, at the size its texts have by then. An
+    // owner that places its dialogs (DialogPlacement) has the last word.
     void CenterWindow();
+
+    // The space between a label and its field in every grid and form of a dialog.
+    static int LabelSpacing(const QWidget* dialog);
+    // Whether the widget is a field a person edits now: enabled, shown, a
+    // tab stop, an edit that is not read-only, a combo, check box, radio
+    // button, spin box or slider (not a push button, label or list).
+    static bool IsEditableField(const QWidget* widget);
+    // The first editable field in the tab order, or null.
+    QWidget* FirstEditableField() const;
 
     // Hides the window and runs OnDestroy once; the object stays for its owner to delete.
     void DestroyWindow();
@@ -147,7 +170,8 @@ protected:
     // request function means it has shown its own box, so none is added.
     template <class Work> bool Exchange(Work&& work, ExchangeStyle style = {});
 
-    // The busy indicator of the owner, when the owner has one (the main frame).
+    // The busy indicator of the nearest owner that has one (the main frame,
+    // also for a picker run from a dialog it owns).
     virtual BusyIndicator* BusyOwner() const;
 
     // QDialog's entry points, routed to the class library's handlers.
@@ -167,14 +191,18 @@ private:
 
     bool RunExchange(const std::function<bool()>& work, ExchangeStyle style);
     void PrepareTemplate();
+    void ApplyHouseStyle();
+    void SetFirstFocus();
     [[noreturn]] void MissingControl(int id) const;
     void MoveToCentre();
 
     int closeCode_;
+    int defId_ = IDOK;
     bool prepared_ = false;
     bool modalRun_ = false;
     bool destroyed_ = false;
     bool centreOnShow_ = false;
+    bool shownOnce_ = false;
     std::vector<Binding> bindings_;
 };
 

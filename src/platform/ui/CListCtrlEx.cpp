@@ -68,6 +68,9 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSortingEnabled(false);
     setItemDelegate(new ListDelegate(this));
+    // The list asks for the width of its columns (up to the kit's limit), so
+    // a dialog opens wide enough for what its list holds.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     QHeaderView* head = header();
     head->setSectionsClickable(true);
@@ -259,6 +262,24 @@ void CListCtrlEx::SortItems(const RowCompare& compare, int key)
 void CListCtrlEx::ApplyListSettings()
 {
     SetSortKey(1);
+    FitColumnsToContent();
+}
+
+void CListCtrlEx::FitColumnsToContent()
+{
+    // A column set up narrower than one glyph carries data out of sight
+    // (a code the row needs); it stays as narrow as it was made.
+    const int collapsed = fontMetrics().averageCharWidth() * 2;
+    QHeaderView* head = header();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column) || columnWidth(column) < collapsed)
+            continue;
+        // The header's hint holds the title and the sort arrow; the rows' the cell margins.
+        const int fit = std::max(head->sectionSizeHint(column), sizeHintForColumn(column));
+        if (fit > columnWidth(column))
+            setColumnWidth(column, fit);
+    }
+    updateGeometry();
 }
 
 bool CListCtrlEx::RestoreColumnState()

@@ -52,8 +52,13 @@ public:
     void SortItems(const RowCompare& compare, int key);
 
     // The kit's settings after a fill: arrow on the first column, ascending;
-    // the sort column shaded; separators and cell tips on.
+    // the sort column shaded; separators and cell tips on; every shown
+    // column widened to its title and its widest cell (FitColumnsToContent).
     void ApplyListSettings();
+    // Widens each shown column to what it holds; never narrows one below
+    // the width it has, and leaves a column made narrower than two glyphs
+    // (data kept out of sight) as it is. The list asks its layout for the room the columns take.
+    void FitColumnsToContent();
     // Restores the stored column state when one for this number of columns
     // is stored; returns whether one was applied.
     bool RestoreColumnState();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QThread>
 
 QtMessageBoxService::QtMessageBoxService()
@@ -55,6 +57,28 @@ QString QtMessageBoxService::AskFilePath(const FileDialogRequest& request)
     return path;
 }
 
+int QtMessageBoxService::TitleWidth(const QWidget& box, const QString& title)
+{
+    // The title bar's font is the window manager's, often bold and a little
+    // larger; its buttons and icon take about five glyph boxes.
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) * 11 / 10 + 5 * (metrics.height() + 8);
+}
+
+void QtMessageBoxService::KeepTitleWhole(QMessageBox& box)
+{
+    // A box sizes itself to its text; a row of that width keeps a short
+    // text's box from cutting its own title.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(
+        new QSpacerItem(TitleWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MessageAnswer QtMessageBoxService::ShowOnUiThread(const MessageBoxRequest& request)
 {
     QMessageBox box(OwnerWindow());
@@ -92,6 +116,7 @@ MessageAnswer QtMessageBoxService::ShowOnUiThread(const MessageBoxRequest& reque
         break;
     }
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;

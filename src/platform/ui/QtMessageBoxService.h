@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Message boxes and file dialogs as Qt widgets. Boxes asked for on another
@@ -24,6 +25,11 @@ public:
     // none is (as in the moment after another box closed), the one last
     // active that is still shown.
     QWidget* OwnerWindow() const;
+
+    // The width a box needs for its whole title in the title bar.
+    static int TitleWidth(const QWidget& box, const QString& title);
+    // Makes the box at least that wide.
+    static void KeepTitleWhole(QMessageBox& box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -204,13 +204,13 @@ void CReportDialog::SetChosenUser(std::int32_t number, const QString& name)
 
 void CReportDialog::OnDepartmentSearch()
 {
-    const std::optional<PickedDepartment> picked = PickReportDepartment();
+    const std::optional<PickedDepartment> picked = PickReportDepartment(this);
     SetChosenDepartment(picked ? picked->code : QString(), picked ? picked->name : QString());
 }
 
 void CReportDialog::OnUserSearch()
 {
-    const std::optional<PickedUser> picked = PickReportUser();
+    const std::optional<PickedUser> picked = PickReportUser(this);
     if (picked) {
         SetChosenUser(picked->number, picked->name);
         return;

@@ -1,15 +1,20 @@
 #include "reports/common/ReportPickers.h"
 
-// The user and department pickers (CDlgSearchUser, CDlgSearchDcCode) are
-// not part of this program yet. Until they are, no picker runs and a
-// choice reads as cancelled: all users, all departments.
+#include "organisation/CDlgSearchDcCode.h"
+#include "organisation/CDlgSearchUser.h"
 
-std::optional<PickedUser> PickReportUser()
+std::optional<PickedUser> PickReportUser(QWidget* parent)
 {
-    return std::nullopt;
+    CDlgSearchUser picker(parent);
+    if (picker.DoModal() != IDOK || picker.UserNumber < 0)
+        return std::nullopt;
+    return PickedUser{picker.UserNumber, picker.GetUserName()};
 }
 
-std::optional<PickedDepartment> PickReportDepartment()
+std::optional<PickedDepartment> PickReportDepartment(QWidget* parent)
 {
-    return std::nullopt;
+    CDlgSearchDcCode picker(parent);
+    if (picker.DoModal() != IDOK || picker.GetDeptCode().isEmpty())
+        return std::nullopt;
+    return PickedDepartment{picker.GetDeptCode(), picker.GetDeptName()};
 }

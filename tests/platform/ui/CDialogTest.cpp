@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -386,4 +387,88 @@ TEST(CDialog, AnExchangeShowsOneBoxAfterTheBusyIndicatorStopped)
         EXPECT_EQ(boxes.boxes[0].icon, c.icon);
         EXPECT_EQ(boxes.busyBefore[0], c.busy); // the indicator had stopped
     }
+}
+
+TEST(CDialog, EveryDialogGetsTheHouseLookFromTheBase)
+{
+    // A template as a new dialog would bring it: a group box, a read-only
+    // field first in the tab order, a label beside each field.
+    class FormDialog : public CDialog {
+    public:
+        FormDialog() : CDialog(3027)
+        {
+            auto* layout = new QVBoxLayout(this);
+            group = new QGroupBox(QStringLiteral("Server"), this);
+            form = new QFormLayout(group);
+            shown = new QLineEdit(QStringLiteral("20260101123456789"), group);
+            shown->setReadOnly(true);
+            typed = new QLineEdit(group);
+            form->addRow(QStringLiteral("Terminal ID"), shown);
+            form->addRow(QStringLiteral("비밀번호 확인"), typed);
+            layout->addWidget(group);
+            ok = new QPushButton(QStringLiteral("OK"), this);
+            ok->setObjectName(ControlName(IDOK));
+            layout->addWidget(ok);
+        }
+        QGroupBox* group;
+        QFormLayout* form;
+        QLineEdit* shown;
+        QLineEdit* typed;
+        QPushButton* ok;
+    };
+    Owner owner;
+    owner.show();
+    FormDialog dlg;
+    ASSERT_TRUE(dlg.Create(&owner));
+    dlg.show();
+
+    EXPECT_TRUE(dlg.group->isFlat()); // drawn as a caption with a rule, as cdxCRotBevelLine is
+    EXPECT_EQ(dlg.form->horizontalSpacing(), CDialog::LabelSpacing(&dlg));
+    EXPECT_GE(CDialog::LabelSpacing(&dlg), 12);
+    // Read-only reads as read-only and does not take the first focus.
+    EXPECT_EQ(dlg.shown->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    EXPECT_NE(dlg.typed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    EXPECT_EQ(dlg.focusWidget(), dlg.typed);
+    EXPECT_EQ(dlg.FirstEditableField(), dlg.typed);
+    // The look follows the field when it changes later.
+    dlg.shown->setReadOnly(false);
+    EXPECT_EQ(dlg.shown->palette().color(QPalette::Base), dlg.typed->palette().color(QPalette::Base));
+    dlg.typed->setReadOnly(true);
+    EXPECT_EQ(dlg.typed->palette().color(QPalette::Base), dlg.palette().color(QPalette::Window));
+    EXPECT_EQ(dlg.FirstEditableField(), dlg.shown);
+}
+
+TEST(CDialog, AFocusChosenInOnInitDialogStaysUnlessItIsOnAReadOnlyField)
+{
+    class FocusDialog : public CDialog {
+    public:
+        explicit FocusDialog(bool readOnlyChoice) : readOnlyChoice_(readOnlyChoice)
+        {
+            auto* layout = new QVBoxLayout(this);
+            for (QLineEdit*& edit : edits) {
+                edit = new QLineEdit(this);
+                layout->addWidget(edit);
+            }
+            edits[0]->setReadOnly(true);
+        }
+        std::array<QLineEdit*, 3> edits{};
+
+    protected:
+        bool OnInitDialog() override
+        {
+            edits[readOnlyChoice_ ? 0 : 2]->setFocus();
+            return true;
+        }
+
+    private:
+        bool readOnlyChoice_;
+    };
+    FocusDialog chosen(false);
+    chosen.Create(nullptr);
+    chosen.show();
+    EXPECT_EQ(chosen.focusWidget(), chosen.edits[2]);
+    FocusDialog readOnly(true);
+    readOnly.Create(nullptr);
+    readOnly.show();
+    EXPECT_EQ(readOnly.focusWidget(), readOnly.edits[1]);
 }

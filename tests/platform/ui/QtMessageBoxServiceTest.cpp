@@ -83,3 +83,20 @@ TEST(QtMessageBoxService, StandardButtonsSpeakTheProgramsLanguage)
     }
     platform::UseQtTranslations(0);
 }
+
+TEST(QtMessageBoxService, AShortBoxIsWideEnoughForItsTitle)
+{
+    QtMessageBoxService service;
+    const QString caption = QStringLiteral("Tessara Work - the terminal list could not be saved");
+    int width = 0;
+    int needed = 0;
+    ModalAnswers modals;
+    modals.Next<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        needed = QtMessageBoxService::TitleWidth(box, caption);
+        box.done(QMessageBox::Ok);
+    });
+    service.Show({caption, QStringLiteral("No."), MessageIcon::Warning, MessageButtons::Ok});
+    EXPECT_GT(needed, QFontMetrics(QApplication::font()).horizontalAdvance(caption));
+    EXPECT_GE(width, needed);
+}
