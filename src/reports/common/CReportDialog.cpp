@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <stdexcept>
 
@@ -160,8 +161,26 @@ bool CReportDialog::OnInitDialog()
 void CReportDialog::showEvent(QShowEvent* event)
 {
     CDialog::showEvent(event);
-    // The texts of the UI language may need more than the minimum.
-    resize(size().expandedTo(minimumSizeHint()));
+    // The texts of the UI language may need more than the minimum, and the
+    // columns more than the two thirds of the screen a window is first given.
+    QSize wanted = size().expandedTo(minimumSizeHint());
+    if (!event->spontaneous() && !sizedToColumns_) {
+        sizedToColumns_ = true;
+        wanted = wanted.expandedTo(sizeHint());
+    }
+    if (wanted == size())
+        return;
+    QRect frame = geometry();
+    frame.setSize(wanted);
+    frame.moveCenter(geometry().center()); // grown about its centre, kept on its screen
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        frame.moveLeft(
+            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    }
+    setGeometry(frame);
 }
 
 QSize CReportDialog::sizeHint() const

@@ -200,6 +200,7 @@ private:
     QString deptName_;
     std::int32_t userNumber_ = -1;
     QString userName_;
+    bool sizedToColumns_ = false;
 };
 
 // The frame over a report's row type: keeps the rows of the last good search.
