@@ -160,27 +160,21 @@ bool CReportDialog::OnInitDialog()
 
 void CReportDialog::showEvent(QShowEvent* event)
 {
-    CDialog::showEvent(event);
-    // The texts of the UI language may need more than the minimum, and the
-    // columns more than the two thirds of the screen a window is first given.
-    QSize wanted = size().expandedTo(minimumSizeHint());
-    if (!event->spontaneous() && !sizedToColumns_) {
-        sizedToColumns_ = true;
-        wanted = wanted.expandedTo(sizeHint());
-    }
-    if (wanted == size())
+    if (event->spontaneous() || sizedToColumns_) {
+        CDialog::showEvent(event);
+        // The texts of the UI language may need more than the minimum.
+        resize(size().expandedTo(minimumSizeHint()));
         return;
-    QRect frame = geometry();
-    frame.setSize(wanted);
-    frame.moveCenter(geometry().center()); // grown about its centre, kept on its screen
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        frame.moveLeft(
-            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-        frame.moveTop(
-            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
     }
-    setGeometry(frame);
+    // A window is first given two thirds of the screen at most; the columns
+    // may need more. Held as the minimum while the base places the dialog
+    // (centred, or cascaded by the main frame), then the minimum is the
+    // frame's again.
+    sizedToColumns_ = true;
+    const QSize minimum = minimumSize();
+    setMinimumSize(minimum.expandedTo(minimumSizeHint()).expandedTo(sizeHint()));
+    CDialog::showEvent(event);
+    setMinimumSize(minimum);
 }
 
 QSize CReportDialog::sizeHint() const
