@@ -18,6 +18,8 @@
 #include "reports/day/CDlgReportDayQuen.h"
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportVacation.h"
+#include "reports/period/CDlgReportOvertime.h"
+#include "reports/period/CDlgReportResult.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkDepartSchedule.h"
 #include "schedules/CDlgWorkReproc.h"
@@ -50,6 +52,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgWorkReproc>(32834),
     MenuDialog::Of<CDlgWorkDepartSchedule>(32826),
     MenuDialog::Of<CDlgWorkUserSchedule>(32827),
+    MenuDialog::Of<CDlgReportResult>(32797),
+    MenuDialog::Of<CDlgReportOvertime>(32845),
 };
 // clang-format on
 

@@ -421,6 +421,8 @@ TEST_F(DeptReportTest, FiltersDepartmentSetAndColours)
     EXPECT_EQ(Day(ReportFrameIds::kFirstDayPicker), kToday.date());
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kIncludeSubCheck)->isChecked());
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kColourCheck)->isChecked());
+    EXPECT_EQ(Item<QCheckBox>(ReportFrameIds::kIncludeSubCheck)->text(), Text("IDS_S_REPORT_INCLUDE_SUB"));
+    EXPECT_EQ(Item<QCheckBox>(ReportFrameIds::kColourCheck)->text(), Text("IDS_S_REPORT_COLOURS"));
     auto* filter1 = Item<QComboBox>(ReportFrameIds::kFilter1Combo);
     QStringList entries;
     for (int i = 0; i < filter1->count(); ++i)

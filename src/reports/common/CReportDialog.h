@@ -10,6 +10,7 @@
 //       CDlgReportThing();  // ui_->setupUi(this); ReportDialogOf(kCloseCode, Spec())
 //   protected:
 //       bool OnInitReport() override;                       // its own controls and texts
+//       bool CheckSearchInput() override;                   // optional: its own inputs, before a search
 //       std::vector<ReportColumn> Columns() const override; // the list's columns
 //       bool SearchRows(const ReportQuery& q, std::vector<ThingRow>& rows) override;
 //       QString CellText(const ThingRow& row, int column) const override;
@@ -140,6 +141,9 @@ protected:
     // ---- what a report adds ----
     // Its own controls and texts; the frame has set up its own by then.
     virtual bool OnInitReport() { return true; }
+    // The report's own inputs, read before a search asks anything: false
+    // (after the report has shown why) leaves the search undone.
+    virtual bool CheckSearchInput() { return true; }
     virtual std::vector<ReportColumn> Columns() const = 0;
     // Runs the report's main search; the rows are kept only when it returns true.
     virtual bool RunSearch(const ReportQuery& query) = 0;
@@ -169,6 +173,8 @@ protected:
     void OnOK() override {} // Enter does nothing
     void OnDestroy() override;
     void showEvent(QShowEvent* event) override;
+    // Wide enough for every column of the list as it opens, within the screen.
+    QSize sizeHint() const override;
 
     const ReportFrameSpec& Spec() const { return spec_; }
 
@@ -198,6 +204,7 @@ private:
     QString deptName_;
     std::int32_t userNumber_ = -1;
     QString userName_;
+    bool sizedToColumns_ = false;
 };
 
 // The frame over a report's row type: keeps the rows of the last good search.
