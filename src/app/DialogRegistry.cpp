@@ -12,6 +12,7 @@
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
 #include "platform/ui/CDialog.h"
+#include "reports/period/CDlgReportUser.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkReproc.h"
 
@@ -32,6 +33,7 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgBusinessTour>(32819),
     MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgReportUser>(32795),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
 };
