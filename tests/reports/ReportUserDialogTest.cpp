@@ -8,6 +8,7 @@
 #include "platform/os/Clock.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
+#include "reports/corrections/CDlgModifyUserLog.h"
 #include "support/ModalAnswers.h"
 
 #include <QCheckBox>
@@ -71,9 +72,15 @@ workResultUowt DayResult(int user, const std::string& day, const char* in, const
     return r;
 }
 
+// The report with the frame's double-click hook in reach (the frame checks the authority).
+class CorrectableReportUser : public CDlgReportUser {
+public:
+    using CDlgReportUser::OnOpenCorrection;
+};
+
 // The per-user report against the test server: user 7 has three days in
 // last week, user 8 one that the per-user request never brings.
-class ReportUserTest : public DialogFixture<CDlgReportUser> {
+class ReportUserTest : public DialogFixture<CorrectableReportUser> {
 public:
     ReportUserTest() : clock(kToday)
     {
@@ -99,6 +106,7 @@ public:
         normal.out_terminal = "-Exit\r\nSouth";
         store.AddDayResult(normal);
         workResultUowt late = DayResult(7, "20251230", "091500", "180000");
+        late.late_calculation = 1;
         late.in_terminal = "+1";
         late.out_terminal = "@Door";
         store.AddDayResult(late);
@@ -180,7 +188,7 @@ TEST_F(ReportUserTest, ListsTheChosenUsersDayRowsWithTheirTexts)
     EXPECT_EQ(first[6], "--:--"); // not late
     EXPECT_EQ(first[12], Text("IDS_S_NORMAL"));
     EXPECT_EQ(first[15], "Gate \"A\"\tB");
-    EXPECT_EQ(Cell(1, 6), "00:20"); // 09:15, rounded to ten minutes
+    EXPECT_EQ(Cell(1, 6), "00:15"); // 09:15 against 09:00, as the default rule leaves it
     EXPECT_TRUE(Cell(1, 12).startsWith(Text("IDS_S_LATE")));
     EXPECT_EQ(Cell(2, 4), "--:--");
     EXPECT_EQ(Cell(2, 12), Text("IDS_S_ABSENCE"));
@@ -296,4 +304,25 @@ TEST_F(ReportUserTest, CloseReportsItsCode)
     Open();
     Click(IDCANCEL);
     EXPECT_TRUE(ClosedWith(CDlgReportUser::kCloseCode));
+}
+
+TEST_F(ReportUserTest, ARowOpensTheCorrectionOfItsDayForTheChosenUser)
+{
+    OpenForKim();
+    const std::size_t before = Sent(20123);
+    ModalAnswers modals;
+    modals.Next<CDlgModifyUserLog>([](CDlgModifyUserLog& correction) {
+        EXPECT_TRUE(correction.HasDayResult());
+        EXPECT_EQ(correction.ShownRow().userNumber, 7);
+        correction.close();
+    });
+    dlg->OnOpenCorrection(1);
+    EXPECT_TRUE(modals.AllAnswered());
+    ASSERT_EQ(Sent(20123), before + 1);
+    const auto query =
+        kov_protocol::DecodeRecord<kov_protocol::WorkQuery>(server.ReceivedFor(20123).back().payload);
+    EXPECT_EQ(query.from.str(), "20251230");
+    EXPECT_EQ(query.to.str(), "20251230");
+    EXPECT_EQ(query.selector, 7);
+    EXPECT_EQ(List()->GetItemCount(), 3); // not searched again
 }

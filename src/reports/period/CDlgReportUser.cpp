@@ -1,6 +1,7 @@
 #include "reports/period/CDlgReportUser.h"
 
 #include "protocol/CBaseController.h"
+#include "reports/corrections/CDlgModifyUserLog.h"
 #include "reports/output/ReportTableWriters.h"
 #include "reports/period/CDlgReportUserIds.h"
 #include "schedules/ScheduleGridRules.h"
@@ -235,4 +236,13 @@ void CDlgReportUser::CellColours(const DayResultRow& row, QuickListItemData& cel
 bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
 {
     return WriteWorkResultTable(rows, BusyOwner());
+}
+
+void CDlgReportUser::OnOpenCorrection(int row)
+{
+    if (row < 0 || row >= static_cast<int>(Rows().size()) || ChosenUserNumber() < 0)
+        return;
+    CDlgModifyUserLog correction(this);
+    correction.SetDayAndUser(CellText(Rows()[static_cast<std::size_t>(row)], kDay), ChosenUserNumber());
+    correction.DoModal();
 }

@@ -32,6 +32,8 @@ protected:
     QString CellText(const DayResultRow& row, int column) const override;
     void CellColours(const DayResultRow& row, QuickListItemData& cell) const override;
     bool WriteTable(const std::vector<DayResultRow>& rows) override;
+    // The check-in/out correction of the row's day for the chosen user; the list stays as it is.
+    void OnOpenCorrection(int row) override;
 
 private:
     std::unique_ptr<Ui::Template170> ui_;
