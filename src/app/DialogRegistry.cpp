@@ -19,6 +19,7 @@
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportOvertime.h"
 #include "reports/period/CDlgReportResult.h"
+#include "reports/period/CDlgReportUser.h"
 #include "reports/period/CDlgReportVacation.h"
 #include "reports/period/CDlgReportWorkLog.h"
 #include "schedules/CDlgWorkDepartSchedule.h"
@@ -48,6 +49,7 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgReportVacation>(32831),
     MenuDialog::Of<CDlgReportCondition>(32828),
     MenuDialog::Of<CDlgReportDayQuen>(32844),
+    MenuDialog::Of<CDlgReportUser>(32795),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
     MenuDialog::Of<CDlgWorkDepartSchedule>(32826),
