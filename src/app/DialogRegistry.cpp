@@ -11,10 +11,21 @@
 #include "organisation/CDlgDevice.h"
 #include "organisation/CDlgEnvironment.h"
 #include "organisation/CDlgSystem.h"
+#include "organisation/CDlgUser.h"
+#include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
+#include "reports/day/CDlgReportCondition.h"
 #include "reports/day/CDlgReportDay.h"
+#include "reports/day/CDlgReportDayQuen.h"
+#include "reports/period/CDlgReportOut.h"
+#include "reports/period/CDlgReportOvertime.h"
+#include "reports/period/CDlgReportResult.h"
+#include "reports/period/CDlgReportUser.h"
+#include "reports/period/CDlgReportVacation.h"
 #include "reports/period/CDlgReportWorkLog.h"
+#include "schedules/CDlgWorkDepartSchedule.h"
 #include "schedules/CDlgWorkReproc.h"
+#include "schedules/CDlgWorkUserSchedule.h"
 
 #include <array>
 
@@ -27,6 +38,8 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgEnvironment>(32811),
     MenuDialog::Of<CDlgAdmin>(32824),
     MenuDialog::Of<CDlgDevice>(32823),
+    MenuDialog::Of<CDlgUser>(32814),
+    MenuDialog::Of<CDlgUserUpdate>(32816),
     MenuDialog::Of<CDlgWorkTime>(32773),
     MenuDialog::Of<CDlgHoliday>(32775),
     MenuDialog::Of<CDlgVacation>(32777),
@@ -34,8 +47,17 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
     MenuDialog::Of<CDlgReportDay>(32794),
+    MenuDialog::Of<CDlgReportOut>(32830),
+    MenuDialog::Of<CDlgReportVacation>(32831),
+    MenuDialog::Of<CDlgReportCondition>(32828),
+    MenuDialog::Of<CDlgReportDayQuen>(32844),
+    MenuDialog::Of<CDlgReportUser>(32795),
     MenuDialog::Of<CDlgDepart>(32812),
     MenuDialog::Of<CDlgWorkReproc>(32834),
+    MenuDialog::Of<CDlgWorkDepartSchedule>(32826),
+    MenuDialog::Of<CDlgWorkUserSchedule>(32827),
+    MenuDialog::Of<CDlgReportResult>(32797),
+    MenuDialog::Of<CDlgReportOvertime>(32845),
 };
 // clang-format on
 

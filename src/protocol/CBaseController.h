@@ -136,6 +136,9 @@ public:
     bool SaveUserSchedules(const RecordList<kov_protocol::wkUserSchedule>& list);             // 20113
     bool GetUserSchedules(int userNumber, const std::string& from, const std::string& to,
                           RecordList<kov_protocol::wkUserSchedule>& list); // 20115
+    // 20115 as GetUserSchedules, for a lookup that shows no box: a refusal throws.
+    bool FindUserSchedules(int userNumber, const std::string& from, const std::string& to,
+                           RecordList<kov_protocol::wkUserSchedule>& list); // 20115
 
     // Day results, logs and out/return records.
     bool GetWorkLogs(const std::string& from, const std::string& to, int userNumber,

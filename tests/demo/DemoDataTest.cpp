@@ -36,7 +36,7 @@ TEST_F(DemoDataTest, ServesAnInstallationThroughTheClientsRequests)
     CBaseController requests;
     CBaseController::RecordList<kov_protocol::wkUser> users;
     ASSERT_TRUE(requests.GetUserList(users));
-    EXPECT_EQ(users.size(), 50u);
+    EXPECT_EQ(users.size(), 58u);
     int korean = 0, english = 0;
     for (const auto& u : users)
         (ToWide(u->name.view()).at(0).unicode() >= 0xac00 ? korean : english) += 1;
@@ -54,8 +54,18 @@ TEST_F(DemoDataTest, ServesAnInstallationThroughTheClientsRequests)
     EXPECT_EQ(levels, (std::set<int>{0, 1, 2, 3}));
     for (const auto& d : departments)
         EXPECT_TRUE(d->level == 0 || codes.count(d->parent_code.str())) << d->dept_code.str();
-    for (const auto& u : users)
-        EXPECT_TRUE(codes.count(u->dept_code.str())) << u->user_number;
+    // Every user is in a department, but the new hires waiting to be registered.
+    int waiting = 0;
+    for (const auto& u : users) {
+        if (u->dept_code.empty())
+            ++waiting;
+        else
+            EXPECT_TRUE(codes.count(u->dept_code.str())) << u->user_number;
+    }
+    EXPECT_EQ(waiting, 8);
+    CBaseController::RecordList<kov_protocol::wkGroup> groups;
+    ASSERT_TRUE(requests.GetGroupList(groups));
+    EXPECT_EQ(groups.size(), 2u);
 
     CBaseController::RecordList<kov_protocol::wkTimeCode> timeCodes;
     ASSERT_TRUE(requests.GetTimeCodeList(timeCodes));

@@ -218,6 +218,9 @@ const std::vector<Row>& Catalogue()
         {20115, "GetUserSchedules", Road::Box, false, "IDS_S_FAIL_BRING_SCHEDULE", nullptr, nullptr, false, 404,
          List<wkUserSchedule>([](C& c, auto& l) { return c.GetUserSchedules(12, "9999", "9999", l); }),
          PayloadHex("GetUserSchedules64")},
+        {20115, "FindUserSchedules", Road::Throw, false, "IDS_S_FAIL_BRING_SCHEDULE", nullptr, nullptr, false, 404,
+         List<wkUserSchedule>([](C& c, auto& l) { return c.FindUserSchedules(12, "9999", "9999", l); }),
+         PayloadHex("GetUserSchedules64")},
         // Results, logs, out/return records.
         {20121, "GetWorkLogs", Road::Box, false, kBringAdmin, nullptr, nullptr, false, 116,
          List<workLog>([](C& c, auto& l) { return c.GetWorkLogs("20240301000000", "20240331235959", -1, l); }),

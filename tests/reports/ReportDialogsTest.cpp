@@ -5,6 +5,7 @@
 #include "reports/period/CDlgReportWorkLogIds.h"
 #include "reports/period/WorkLogRows.h"
 
+#include "ReportFixture.h"
 #include "organisation/DialogFixture.h"
 #include "platform/db/ReportDatabase.h"
 #include "platform/os/Clock.h"
@@ -31,79 +32,6 @@ using namespace CDlgReportWorkLogIds;
 using kov_protocol::workLog;
 
 namespace {
-
-// Wednesday: last week runs from Sunday 2025-12-28 to Saturday 2026-01-03.
-const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
-
-std::vector<QStringList> ReadTable(const QString& path, const QString& table)
-{
-    std::vector<QStringList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            rows.push_back(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
-}
-
-QByteArray Utf16(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-// A report dialog of the store's own, against the test server.
-template <class Dialog> class ReportFixture : public DialogFixture<Dialog> {
-public:
-    ReportFixture() : clock(kToday)
-    {
-        platform::SetReportDatabasePathOverride(this->profile.FilePath("tessara_work.db"));
-        kov_protocol::wkDepartment sales;
-        sales.dept_code = "1000";
-        sales.dept_name = "Sales";
-        this->store.AddDepartment(sales);
-        kov_protocol::wkDepartment east;
-        east.dept_code = "1100";
-        east.parent_code = "1000";
-        east.level = 1;
-        east.dept_name = "East";
-        this->store.AddDepartment(east);
-        AddUser(7, "Kim", "1000", "Seoul");
-        AddUser(8, "=Park", "1100", "Busan");
-        AddUser(9, "Lee", "", "Seoul");
-        kov_protocol::wkDevice gate;
-        gate.terminal_id = "T-01";
-        gate.terminal_name = "Gate";
-        this->store.AddDevice(gate);
-    }
-    ~ReportFixture() override { platform::SetReportDatabasePathOverride(QString()); }
-
-    void AddUser(int number, const char* name, const char* dept, const char* column1)
-    {
-        kov_protocol::wkUser user;
-        user.user_number = number;
-        user.name = name;
-        user.dept_code = dept;
-        user.column_1 = column1;
-        user.retired = "N";
-        this->store.AddUser(user);
-    }
-    CQuickList* List() const { return this->dlg->List(); }
-    QString Cell(int row, int column) const { return List()->GetItemText(row, column); }
-    QString TotalText() const { return this->template Item<QLabel>(ReportFrameIds::kTotalLabel)->text(); }
-    QDate Day(int id) const { return this->template Item<QDateEdit>(id)->date(); }
-    void Choose(int radio) const { this->template Item<QRadioButton>(radio)->click(); }
-
-    platform::ScopedFixedClock clock;
-};
 
 class WorkLogTest : public ReportFixture<CDlgReportWorkLog> {
 public:
@@ -266,7 +194,7 @@ TEST_F(WorkLogTest, SavesTheListAsUtf16Csv)
                     .join(tab) +
                 "\r\n";
     expected += QStringList{"2026-01-03 23:59:59", "42", "", "", "", "", ""}.join(tab) + "\r\n";
-    EXPECT_EQ(file.readAll(), QByteArray("\xFF\xFE", 2) + Utf16(expected));
+    EXPECT_EQ(file.readAll(), QByteArray("\xFF\xFE", 2) + Utf16Bytes(expected));
     EXPECT_TRUE(Text("IDS_S_REPORT_LOG_FILE_TITLE").contains(tab)); // the title is a header row
 }
 
@@ -291,7 +219,7 @@ TEST_F(WorkLogTest, PrintWritesTheTableThenShowsItInTheViewer)
     Click(kPrintButton);
     EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(boxes.Texts().empty());
-    const std::vector<QStringList> rows = ReadTable(database, "work_log");
+    const std::vector<QStringList> rows = ReadReportTable(database, "work_log");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (QStringList{"2025-12-28 00:00:00", "7", "Kim", "Sales", "Gate",
                                     Text("IDS_S_EVENT_101"), Text("IDS_S_KEY_1")}));
@@ -418,9 +346,11 @@ TEST_F(DeptReportTest, FiltersDepartmentSetAndColours)
     EXPECT_EQ(Sent(1073), 3u);
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{Text("IDS_FAIL_BRING_USER_LIST")});
     EXPECT_FALSE(Item<QRadioButton>(ReportFrameIds::kLastWeekRadioAlt)->isChecked()); // no opening preset
-    EXPECT_EQ(Day(ReportFrameIds::kFirstDayPicker), kToday.date());
+    EXPECT_EQ(Day(ReportFrameIds::kFirstDayPicker), kReportToday.date());
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kIncludeSubCheck)->isChecked());
     EXPECT_TRUE(Item<QCheckBox>(ReportFrameIds::kColourCheck)->isChecked());
+    EXPECT_EQ(Item<QCheckBox>(ReportFrameIds::kIncludeSubCheck)->text(), Text("IDS_S_REPORT_INCLUDE_SUB"));
+    EXPECT_EQ(Item<QCheckBox>(ReportFrameIds::kColourCheck)->text(), Text("IDS_S_REPORT_COLOURS"));
     auto* filter1 = Item<QComboBox>(ReportFrameIds::kFilter1Combo);
     QStringList entries;
     for (int i = 0; i < filter1->count(); ++i)

@@ -191,6 +191,27 @@ void SeedDemoData(peer::Store& store, const QDate& today)
         users.push_back(user);
     }
 
+    // New hires the server knows but that are in no department yet, for the
+    // registration; two user groups.
+    for (int i = 0; i < 8; ++i) {
+        wkUser user;
+        user.user_number = 2001 + i;
+        user.name = Narrow(kKoreanNames[static_cast<std::size_t>(i + 11) % kKoreanNames.size()]);
+        user.pin = std::to_string(200000 + i * 41);
+        user.phone = "010-" + std::to_string(3000 + i) + "-" + std::to_string(7000 + i * 17);
+        user.column_1 = Narrow("계약직 (Contract)");
+        user.retired = "N";
+        store.AddUser(user);
+    }
+    wkGroup dayShift;
+    dayShift.group_id = 1;
+    dayShift.group_name = Narrow("주간 (Day shift)");
+    store.AddGroup(dayShift, {2001, 2002, 2003, 2004, 1001, 1002});
+    wkGroup nightShift;
+    nightShift.group_id = 2;
+    nightShift.group_name = Narrow("야간 (Night shift)");
+    store.AddGroup(nightShift, {2005, 2006, 2007, 2008});
+
     // Schedules for this month and the next, from the standard code on work days.
     const QDate firstDay(today.year(), today.month(), 1);
     const QDate lastScheduled = firstDay.addMonths(2).addDays(-1);

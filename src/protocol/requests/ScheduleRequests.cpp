@@ -97,15 +97,32 @@ bool CBaseController::SaveUserSchedules(const RecordList<wkUserSchedule>& list)
     return RequestNoPayload(spec, requests::RecordsPayload(list));
 }
 
-bool CBaseController::GetUserSchedules(int userNumber, const std::string& from, const std::string& to,
-                                       RecordList<wkUserSchedule>& list)
+namespace {
+
+std::vector<std::uint8_t> UserSchedulesPayload(int userNumber, const std::string& from, const std::string& to)
 {
-    static const RequestSpec spec{.command = 20115, .failureKey = "IDS_S_FAIL_BRING_SCHEDULE"};
     std::vector<std::uint8_t> payload;
     wire::ByteWriter w(payload);
     requests::PutText(w, from, kTextWidth);
     requests::PutText(w, to, kTextWidth);
     w.I32BE(userNumber);
     PadTo(w, kSchedulePayloadSize);
-    return RequestList(spec, payload, list);
+    return payload;
+}
+
+} // namespace
+
+bool CBaseController::GetUserSchedules(int userNumber, const std::string& from, const std::string& to,
+                                       RecordList<wkUserSchedule>& list)
+{
+    static const RequestSpec spec{.command = 20115, .failureKey = "IDS_S_FAIL_BRING_SCHEDULE"};
+    return RequestList(spec, UserSchedulesPayload(userNumber, from, to), list);
+}
+
+bool CBaseController::FindUserSchedules(int userNumber, const std::string& from, const std::string& to,
+                                        RecordList<wkUserSchedule>& list)
+{
+    static const RequestSpec spec{
+        .command = 20115, .road = FailureRoad::Throw, .failureKey = "IDS_S_FAIL_BRING_SCHEDULE"};
+    return RequestList(spec, UserSchedulesPayload(userNumber, from, to), list);
 }

@@ -16,8 +16,12 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
 
 #include <stdexcept>
 
@@ -80,8 +84,14 @@ bool CReportDialog::OnInitDialog()
     }
 
     CQuickList* list = List();
-    for (const ReportColumn& column : Columns())
-        list->InsertColumn(list->GetColumnCount(), column.title, column.alignment, column.width);
+    // A column starts at its width or, where its heading needs more, at the heading's.
+    for (const ReportColumn& column : Columns()) {
+        const int index =
+            list->InsertColumn(list->GetColumnCount(), column.title, column.alignment, column.width);
+        const int heading = list->horizontalHeader()->sectionSizeHint(index);
+        if (list->horizontalHeader()->sectionSize(index) < heading)
+            list->horizontalHeader()->resizeSection(index, heading);
+    }
     list->SetCellRequestHandler([this](QuickListItemData& cell) {
         FillCell(cell);
         cell.tooltip = cell.text;
@@ -111,7 +121,7 @@ bool CReportDialog::OnInitDialog()
         SetDlgItemText(kUserPickerButton, LoadUiText("IDS_S_USER_SH"));
     }
     OnCommand(kSearchButton, [this] { OnSearch(); });
-    OnCommand(kSaveButton, [this] { OnSaveCsv(); });
+    OnCommand(kSaveButton, [this] { OnSaveFile(); });
     if (GetDlgItem(kPrintButton))
         OnCommand(kPrintButton, [this] { OnPrintReport(); });
 
@@ -133,6 +143,10 @@ bool CReportDialog::OnInitDialog()
                      {IDCANCEL, "IDS_S_CLOSE"}});
     if (GetDlgItem(kPrintButton))
         SetDlgItemTexts({{kPrintButton, "IDS_S_PRINT"}});
+    if (byDepartment)
+        SetDlgItemTexts({{kIncludeSubCheck, "IDS_S_REPORT_INCLUDE_SUB"}});
+    if (spec_.colourCheck)
+        SetDlgItemTexts({{kColourCheck, "IDS_S_REPORT_COLOURS"}});
     if (!OnInitReport())
         return false;
     if (spec_.openingPreset) {
@@ -146,9 +160,37 @@ bool CReportDialog::OnInitDialog()
 
 void CReportDialog::showEvent(QShowEvent* event)
 {
+    if (event->spontaneous() || sizedToColumns_) {
+        CDialog::showEvent(event);
+        // The texts of the UI language may need more than the minimum.
+        resize(size().expandedTo(minimumSizeHint()));
+        return;
+    }
+    // A window is first given two thirds of the screen at most; the columns
+    // may need more. Held as the minimum while the base places the dialog
+    // (centred, or cascaded by the main frame), then the minimum is the
+    // frame's again.
+    sizedToColumns_ = true;
+    const QSize minimum = minimumSize();
+    setMinimumSize(minimum.expandedTo(minimumSizeHint()).expandedTo(sizeHint()));
     CDialog::showEvent(event);
-    // The texts of the UI language may need more than the minimum.
-    resize(size().expandedTo(minimumSizeHint()));
+    setMinimumSize(minimum);
+}
+
+QSize CReportDialog::sizeHint() const
+{
+    QSize hint = CDialog::sizeHint();
+    const auto* list = qobject_cast<const CQuickList*>(GetDlgItem(kList));
+    if (!list || !layout())
+        return hint;
+    const QMargins margins = layout()->contentsMargins();
+    const int columns = list->horizontalHeader()->length() + list->verticalScrollBar()->sizeHint().width() +
+                        2 * list->frameWidth() + margins.left() + margins.right();
+    int room = columns;
+    if (const QScreen* s = screen())
+        room = std::min(columns, s->availableGeometry().width() * 9 / 10);
+    hint.setWidth(std::max(hint.width(), room));
+    return hint;
 }
 
 void CReportDialog::ApplyPreset(int radio)
@@ -253,6 +295,8 @@ ReportQuery CReportDialog::BuildQuery()
 
 void CReportDialog::OnSearch()
 {
+    if (!CheckSearchInput())
+        return;
     // One busy period from the first reload to the last row.
     ScopedBusy busy(BusyOwner());
     ReloadReferenceLists();

@@ -10,11 +10,14 @@
 //       CDlgReportThing();  // ui_->setupUi(this); ReportDialogOf(kCloseCode, Spec())
 //   protected:
 //       bool OnInitReport() override;                       // its own controls and texts
+//       bool CheckSearchInput() override;                   // optional: its own inputs, before a search
 //       std::vector<ReportColumn> Columns() const override; // the list's columns
 //       bool SearchRows(const ReportQuery& q, std::vector<ThingRow>& rows) override;
 //       QString CellText(const ThingRow& row, int column) const override;
 //       void CellColours(const ThingRow& row, QuickListItemData& cell) const override; // optional
 //       bool WriteTable(const std::vector<ThingRow>& rows) override; // its table writer
+//       void OnOpenCorrection(int row) override;            // optional: double click
+//       void OnSaveFile() override;                         // optional: a file of its own
 //   };
 //
 // The frame does the rest, by the control IDs of ReportFrameIds.h that the
@@ -138,6 +141,9 @@ protected:
     // ---- what a report adds ----
     // Its own controls and texts; the frame has set up its own by then.
     virtual bool OnInitReport() { return true; }
+    // The report's own inputs, read before a search asks anything: false
+    // (after the report has shown why) leaves the search undone.
+    virtual bool CheckSearchInput() { return true; }
     virtual std::vector<ReportColumn> Columns() const = 0;
     // Runs the report's main search; the rows are kept only when it returns true.
     virtual bool RunSearch(const ReportQuery& query) = 0;
@@ -152,6 +158,8 @@ protected:
     virtual QString ReportFileName() const;
     // A double click on a marked row while the administrator may change data.
     virtual void OnOpenCorrection(int row) { (void)row; }
+    // The save button: the CSV export, unless the report writes a file of its own.
+    virtual void OnSaveFile() { OnSaveCsv(); }
 
     // ---- what the frame offers a report ----
     bool ColoursShown() const;
@@ -165,6 +173,8 @@ protected:
     void OnOK() override {} // Enter does nothing
     void OnDestroy() override;
     void showEvent(QShowEvent* event) override;
+    // Wide enough for every column of the list as it opens, within the screen.
+    QSize sizeHint() const override;
 
     const ReportFrameSpec& Spec() const { return spec_; }
 
@@ -194,6 +204,7 @@ private:
     QString deptName_;
     std::int32_t userNumber_ = -1;
     QString userName_;
+    bool sizedToColumns_ = false;
 };
 
 // The frame over a report's row type: keeps the rows of the last good search.

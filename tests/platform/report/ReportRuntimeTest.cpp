@@ -9,6 +9,7 @@
 #include "support/TestDirs.h"
 #include "text/UiText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -97,6 +98,40 @@ TEST_F(ReportRuntime, TheShippedReportFilesParse)
         ASSERT_NE(layout->Font("title"), nullptr);
         EXPECT_TRUE(layout->Font("title")->bold);
         EXPECT_EQ(layout->Font("title")->size, 14);
+    }
+}
+
+TEST_F(ReportRuntime, EveryShippedReportFileReadsColumnsOfItsTableAlikeInBothLanguages)
+{
+    const QStringList names = QDir(SourceDir() + QStringLiteral("/resources/report/eng"))
+                                  .entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(names, QDir(SourceDir() + QStringLiteral("/resources/report/kor"))
+                         .entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name));
+    for (const QString& name : names) {
+        std::optional<QStringList> englishFields;
+        for (const QString& language : {QStringLiteral("eng"), QStringLiteral("kor")}) {
+            ReportFileError error;
+            const auto layout = LoadReportFile(SourceReport(language, name), &error);
+            ASSERT_TRUE(layout) << error.description.toStdString();
+            const ReportTableSpec* table = nullptr;
+            for (const ReportTableSpec* spec : ReportTables()) {
+                if (layout->table == QLatin1String(spec->name))
+                    table = spec;
+            }
+            ASSERT_NE(table, nullptr) << name.toStdString() << ": no table " << layout->table.toStdString();
+            QStringList columns;
+            for (const auto& column : table->columns)
+                columns << QLatin1String(column.name);
+            for (const QString& field : layout->Fields()) {
+                if (field != "page" && field != "pages" && field != "date" && field != "count") {
+                    EXPECT_TRUE(columns.contains(field)) << name.toStdString() << ": " << field.toStdString();
+                }
+            }
+            if (!englishFields)
+                englishFields = layout->Fields();
+            else
+                EXPECT_EQ(layout->Fields(), *englishFields) << name.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// Control IDs of CDlgModifyUserLog (template 184), for the dialog, its form checks and its tests.
+namespace CDlgModifyUserLogIds {
+enum : int {
+    kShownSection = 1000,
+    kDayLabel = 1058,
+    kDayPicker = 1075,
+    kUserLabel = 1059,
+    kUserEdit = 1051,
+    kDeptLabel = 1061,
+    kDeptEdit = 1021,
+    kWorkCodeLabel = 1060,
+    kWorkCodeEdit = 1076,
+    kStartLabel = 1099,
+    kWorkStartPicker = 1013,
+    kInFromPicker = 1034,
+    kInToPicker = 1035,
+    kEndLabel = 1100,
+    kWorkEndPicker = 1014,
+    kOutFromPicker = 1036,
+    kOutToPicker = 1037,
+    kInputSection = 1002,
+    kCheckInLabel = 1101,
+    kCheckInPicker = 1015,
+    kCheckOutLabel = 1102,
+    kCheckOutPicker = 1016,
+    kUpdateInCheck = 1093,
+    kUpdateInLabel = 1103,
+    kUpdateOutCheck = 1094,
+    kUpdateOutLabel = 1105,
+    kDeleteInCheck = 1096,
+    kDeleteInLabel = 1106,
+    kDeleteOutCheck = 1095,
+    kDeleteOutLabel = 1107,
+    kRemarkLabel = 1104,
+    kRemarkEdit = 1018,
+    kModifyButton = 1077,
+    kDeleteButton = 1010,
+};
+} // namespace CDlgModifyUserLogIds

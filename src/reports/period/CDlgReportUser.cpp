@@ -1,0 +1,248 @@
+#include "reports/period/CDlgReportUser.h"
+
+#include "protocol/CBaseController.h"
+#include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/output/ReportTableWriters.h"
+#include "reports/period/CDlgReportUserIds.h"
+#include "schedules/ScheduleGridRules.h"
+#include "text/UiText.h"
+
+#include "ui_Template170.h"
+
+#include <QDate>
+
+using namespace CDlgReportUserIds;
+
+namespace {
+
+enum Column {
+    kDay,
+    kUser,
+    kDepartment,
+    kWork,
+    kAttend,
+    kLeave,
+    kLate,
+    kEarlyLeave,
+    kOvertime,
+    kEarlyWork,
+    kExtension,
+    kNight,
+    kResult,
+    kRealWork,
+    kWeightedWork,
+    kInTerminal,
+    kOutTerminal,
+    kColumnCount
+};
+
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kBlue = 0xFF0000;
+constexpr ColorRef kYellow = 0x80FFFF;
+constexpr ColorRef kGrey = 0xC0C0C0;
+
+ReportFrameSpec UserSpec()
+{
+    ReportFrameSpec spec;
+    spec.titleKey = "IDS_S_MENU_19";
+    spec.openingPreset = 0; // last week
+    spec.narrowing = ReportFrameSpec::Narrowing::User;
+    spec.colourCheck = true;
+    spec.filters = false;
+    spec.referenceLists = kEnvironmentList | kUserList | kDepartmentList | kTimeCodeList;
+    spec.labelHeight = 18;
+    spec.csvTitleKey = "IDS_S_REPORT_USER_FILE_TITLE";
+    spec.csv.cellsPerLine = kColumnCount;
+    spec.csv.emptiedTexts = {QStringLiteral("--:--")};
+    spec.csv.freeTextCells = {kUser, kDepartment, kWork, kResult, kInTerminal, kOutTerminal};
+    spec.csv.form = ListCsvFormat::CellForm::EqualsQuoted;
+    spec.reportFile = "user.rpt";
+    return spec;
+}
+
+void Paint(QuickListItemData& cell, ColorRef text, ColorRef back)
+{
+    cell.textColor = text;
+    cell.backColor = back;
+}
+
+} // namespace
+
+CDlgReportUser::CDlgReportUser()
+    : ReportDialogOf(kCloseCode, UserSpec()), ui_(std::make_unique<Ui::Template170>())
+{
+    ui_->setupUi(this);
+}
+
+CDlgReportUser::~CDlgReportUser() = default;
+
+bool CDlgReportUser::OnInitReport()
+{
+    SetDlgItemTexts(
+        {{kPeriodLabel, "IDS_S_TA_DATE"}, {kUserLabel, "IDS_S_USER"}, {kColourLabel, "IDS_S_VIEW_COLOR"}});
+    absence_ = LoadUiText("IDS_S_ABSENCE");
+    late_ = LoadUiText("IDS_S_LATE");
+    early_ = LoadUiText("IDS_S_EARLY");
+    noRecord_ = LoadUiText("IDS_S_NO_RECODE");
+    options_ = OptionsFromEnvironment(References().environment, options_);
+    return true;
+}
+
+std::vector<ReportColumn> CDlgReportUser::Columns() const
+{
+    const auto column = [](const char* key, Qt::Alignment alignment, int width) {
+        return ReportColumn{LoadUiText(key), alignment, width};
+    };
+    return {column("IDS_S_DATE", Qt::AlignHCenter, 70),
+            column("IDS_S_USER", Qt::AlignRight, 70),
+            column("IDS_S_DEPT", Qt::AlignRight, 70),
+            column("IDS_S_WORK", Qt::AlignRight, 70),
+            column("IDS_S_ATTEND", Qt::AlignHCenter, 50),
+            column("IDS_S_LEAVE", Qt::AlignHCenter, 50),
+            column("IDS_S_LATE", Qt::AlignHCenter, 50),
+            column("IDS_S_EARLY", Qt::AlignHCenter, 50),
+            column("IDS_S_WORK_OVER_TIME", Qt::AlignHCenter, 50),
+            column("IDS_S_WORK_EARLY_TIME", Qt::AlignHCenter, 50),
+            column("IDS_S_WORK_EXTENSION_TIME", Qt::AlignHCenter, 50),
+            column("IDS_S_NIGHT_WORK_TIME", Qt::AlignHCenter, 50),
+            column("IDS_S_RESULT", Qt::AlignHCenter, 70),
+            column("IDS_S_REAL_WORK_TIME", Qt::AlignHCenter, 70),
+            column("IDS_S_REAL_WORK_TIME_UOWT", Qt::AlignHCenter, 70),
+            column("IDS_S_ATTEND_TERMINAL", Qt::AlignRight, 100),
+            column("IDS_S_LEAVE_TERMINAL", Qt::AlignRight, 100)};
+}
+
+bool CDlgReportUser::SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows)
+{
+    if (query.userNumber < 0) {
+        ShowErrorBox(LoadUiText("IDS_S_CHOOSE_USER"));
+        return false; // no request; the list stays as it is
+    }
+    const ReportReferenceLists& lists = References();
+    // The last environment record's options, as of this search's reload.
+    options_ = OptionsFromEnvironment(lists.environment, options_);
+
+    DayResultRecords results;
+    if (!CBaseController().GetUserWorkResults(query.firstDay, query.lastDay, query.userNumber, results))
+        return false;
+    const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
+    const DayRowTexts texts = DayRowTexts::Load();
+    const DayRowContext context{references, texts, options_};
+    DayRows derived =
+        DeriveDayRows(results, context, DayReportKind::EachDay, QString::fromStdString(query.lastDay));
+    // Every row carries the chosen user's name.
+    const QString name = references.UserNameById(query.userNumber);
+    rows.reserve(derived.rows.size());
+    for (DayResultRow& row : derived.rows) {
+        row.userName = name;
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+QString CDlgReportUser::CellText(const DayResultRow& row, int column) const
+{
+    switch (column) {
+    case kDay:
+        return row.day;
+    case kUser:
+        return row.userName;
+    case kDepartment:
+        return row.deptName;
+    case kWork:
+        return row.workName;
+    case kAttend:
+        return row.attend;
+    case kLeave:
+        return row.leave;
+    case kLate:
+        return row.late;
+    case kEarlyLeave:
+        return row.earlyLeave;
+    case kOvertime:
+        return row.overtime;
+    case kEarlyWork:
+        return row.earlyWork;
+    case kExtension:
+        return row.extension;
+    case kNight:
+        return row.night;
+    case kResult:
+        return row.result;
+    case kRealWork:
+        return row.realWork;
+    case kWeightedWork:
+        return row.weightedWork;
+    case kInTerminal:
+        return row.inTerminal;
+    case kOutTerminal:
+        return row.outTerminal;
+    default:
+        return {};
+    }
+}
+
+void CDlgReportUser::CellColours(const DayResultRow& row, QuickListItemData& cell) const
+{
+    const QString kind = row.kind.text();
+    const QString result = row.result.text();
+    switch (cell.subItem) {
+    case kDay: {
+        const QString day = row.day.text();
+        if (day.size() != 10)
+            break;
+        const QDate date(day.left(4).toInt(), day.mid(5, 2).toInt(), day.mid(8, 2).toInt());
+        switch (WeekendMarkOf(date, CurrentWeekSet())) {
+        case WeekendMark::Red:
+            Paint(cell, kWhite, kRed);
+            break;
+        case WeekendMark::Blue:
+            Paint(cell, kWhite, kBlue);
+            break;
+        case WeekendMark::None:
+            break;
+        }
+        break;
+    }
+    case kWork:
+        if (kind == u"20")
+            Paint(cell, kWhite, kRed);
+        else if (kind == u"30")
+            Paint(cell, kWhite, kBlue);
+        else if (kind == u"40")
+            Paint(cell, kBlack, kYellow);
+        break;
+    case kResult:
+        if (kind == u"10" || kind == u"20") {
+            if (result.contains(absence_))
+                Paint(cell, kWhite, kRed);
+            else if (result.contains(late_) || result.contains(early_))
+                Paint(cell, kBlack, kYellow);
+            else if (result.contains(noRecord_))
+                Paint(cell, kWhite, kBlue);
+        } else {
+            Paint(cell, kBlack, kGrey);
+        }
+        break;
+    default:
+        break;
+    }
+    if (kind == u"20" && result.contains(noRecord_))
+        Paint(cell, kWhite, kRed);
+}
+
+bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
+{
+    return WriteWorkResultTable(rows, BusyOwner());
+}
+
+void CDlgReportUser::OnOpenCorrection(int row)
+{
+    if (row < 0 || row >= static_cast<int>(Rows().size()) || ChosenUserNumber() < 0)
+        return;
+    CDlgModifyUserLog correction(this);
+    correction.SetDayAndUser(CellText(Rows()[static_cast<std::size_t>(row)], kDay), ChosenUserNumber());
+    correction.DoModal();
+}
