@@ -1,3 +1,7 @@
+#include "app/CTessaraWorkApp.h"
+#include "codes/TimeCodeVocabulary.h"
+#include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/corrections/CDlgModifyUserLogIds.h"
 #include "reports/day/CDlgReportDay.h"
 #include "reports/day/CDlgReportDayIds.h"
 #include "reports/output/CDlgReportView.h"
@@ -12,8 +16,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -67,11 +73,14 @@ workResultUowt DayResult(int user, const std::string& day, const char* code, con
     r.extra = "0000";
     r.in_terminal = "T-01";
     r.out_terminal = "T-01";
+    r.late_calculation = 1;
+    r.early_calculation = 1;
     return r;
 }
 
-// Two users over last week: Kim has a Sunday holiday without punches and a
-// normal Monday, Park is late on Tuesday and on a trip on Wednesday.
+// Two users over last week: Kim checks in on a Sunday holiday kept as a work
+// day and never checks out, then has a normal Monday; Park is late on
+// Tuesday and on a trip on Wednesday.
 class DayReportTest : public DialogFixture<CDlgReportDay> {
 public:
     DayReportTest() : clock(kToday)
@@ -84,9 +93,9 @@ public:
         AddUser(7, "Kim");
         AddUser(8, "=Park");
         AddCode("W", "10");
-        AddCode("H", "20");
+        AddCode("H", "20", TimeCodeApplyMode::Apply1);
         AddCode("B", "40");
-        store.AddDayResult(DayResult(7, "20251228", "H", "", ""));
+        store.AddDayResult(DayResult(7, "20251228", "H", "085500", ""));
         store.AddDayResult(DayResult(7, "20251229", "W", "085000", "180000"));
         store.AddDayResult(DayResult(8, "20251230", "W", "093000", "180000"));
         store.AddDayResult(DayResult(8, "20251231", "B", "", ""));
@@ -102,12 +111,13 @@ public:
         user.retired = "N";
         store.AddUser(user);
     }
-    void AddCode(const char* code, const char* kind)
+    void AddCode(const char* code, const char* kind, std::int32_t applyMode = TimeCodeApplyMode::Ignore)
     {
         kov_protocol::wkTimeCode c;
         c.code = code;
         c.name = std::string("Code ") + code;
         c.kind = kind;
+        c.apply_mode = applyMode;
         store.AddTimeCode(c);
     }
     CQuickList* List() const { return dlg->List(); }
@@ -151,8 +161,8 @@ TEST_F(DayReportTest, ListsEachKindWithItsColoursAndSummaryRows)
     EXPECT_EQ(Cell(2, 16), "T-01"); // no terminal list: the ID stands
     EXPECT_EQ(Cell(0, 18), "");
 
-    // Sunday: the date white on red; a holiday without punches: red in every column.
-    EXPECT_TRUE(Cell(0, 13).contains(Text("IDS_S_NO_RECODE")));
+    // Sunday: the date white on red; a holiday with a punch missing: red in every column.
+    EXPECT_EQ(Cell(0, 13), Text("IDS_S_ATTEND") + Text("IDS_S_COMMA_NO_RECODE"));
     for (int column : {0, 1, 4, 13, 17}) {
         EXPECT_EQ(Colours(0, column).textColor, kWhite) << column;
         EXPECT_EQ(Colours(0, column).backColor, kRed) << column;
@@ -234,8 +244,8 @@ TEST_F(DayReportTest, SavesTheListAsCsvWithNoTimesEmpty)
     EXPECT_EQ(lines[5], "");
     const QStringList sunday = lines[1].split('\t');
     ASSERT_EQ(sunday.size(), 18);
-    EXPECT_EQ(Cell(0, 5), "--:--");
-    EXPECT_EQ(sunday[5], ""); // "--:--" is written empty
+    EXPECT_EQ(Cell(0, 6), "--:--");
+    EXPECT_EQ(sunday[6], ""); // "--:--" is written empty
     EXPECT_EQ(sunday[1], "2025-12-28");
     const QStringList tuesday = lines[3].split('\t');
     EXPECT_EQ(tuesday[2], "'=Park"); // a name a spreadsheet would read as a formula is text
@@ -277,6 +287,51 @@ TEST_F(DayReportTest, PrintWritesWorkResultThenShowsTheReportOfTheSearchedKind)
     EXPECT_EQ(table[2][1], "");
     EXPECT_EQ(table[2][5], Text("IDS_S_WORK_TIME1"));
     EXPECT_EQ(table[2][16], ""); // bigo
+}
+
+TEST_F(DayReportTest, ACorrectionFromARowShowsTheCorrectedDayAndItsTotals)
+{
+    CTessaraWorkApp app(QStringLiteral("DayReportTest"));
+    app.AdminAuthority = 1;
+    Open();
+    Search(3);
+    ASSERT_EQ(List()->GetItemCount(), 6);
+    ASSERT_EQ(Cell(3, 7), "00:30");
+    const QString parkTotals = Cell(5, 6); // [real work less overtime]
+    const QString total = Item<QLabel>(kTotalLabel)->text();
+
+    // A summary row opens nothing; nor does any row for an administrator who only reads.
+    const std::size_t before = server.Received().size();
+    List()->SetSelectionMark(2);
+    emit List()->rowDoubleClicked(2);
+    app.AdminAuthority = 0;
+    List()->SetSelectionMark(3);
+    emit List()->rowDoubleClicked(3);
+    EXPECT_EQ(server.Received().size(), before);
+
+    // Park's late Tuesday, corrected to a check-in on time.
+    app.AdminAuthority = 1;
+    ModalAnswers modals;
+    modals.Next<CDlgModifyUserLog>([this](CDlgModifyUserLog& correction) {
+        using namespace CDlgModifyUserLogIds;
+        EXPECT_EQ(correction.ShownRow().userNumber, 8);
+        correction.Control<QCheckBox>(kUpdateInCheck)->click();
+        correction.Control<QDateTimeEdit>(kCheckInPicker)
+            ->setDateTime(QDateTime(QDate(2025, 12, 30), QTime(8, 55)));
+        boxes.QueueAnswer(MessageAnswer::Yes);
+        correction.Control<QPushButton>(kModifyButton)->click();
+    });
+    emit List()->rowDoubleClicked(3);
+    ASSERT_TRUE(modals.AllAnswered());
+    ASSERT_EQ(List()->GetItemCount(), 6);
+    EXPECT_EQ(Cell(3, 1), "2025-12-30");
+    EXPECT_EQ(Cell(3, 2), "=Park");
+    EXPECT_EQ(Cell(3, 5), "08:55");
+    EXPECT_EQ(Cell(3, 7), "--:--");
+    EXPECT_EQ(Cell(3, 13), Text("IDS_S_NORMAL"));
+    EXPECT_EQ(Cell(5, 0), "0"); // Park's summary row, summed again
+    EXPECT_NE(Cell(5, 6), parkTotals) << parkTotals.toStdString();
+    EXPECT_EQ(Item<QLabel>(kTotalLabel)->text(), total);
 }
 
 TEST(DayReportFiles, EachKindHasAReportOverWorkResultInBothLanguages)

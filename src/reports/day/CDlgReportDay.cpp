@@ -1,9 +1,13 @@
 #include "reports/day/CDlgReportDay.h"
 
+#include "app/CTessaraWorkApp.h"
+#include "reports/common/CellColours.h"
+#include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportDayIds.h"
+#include "reports/day/DayRowColours.h"
 #include "reports/day/SearchDayResults.h"
 #include "reports/output/ReportTableWriters.h"
-#include "schedules/ScheduleGridRules.h"
 #include "text/UiText.h"
 
 #include "ui_Template163.h"
@@ -49,20 +53,6 @@ constexpr std::array<KindEntry, 4> kKinds{{{"IDS_S_EACH_DAY", "day_day.rpt"},
                                            {"IDS_S_EACH_USER", "day_user.rpt"},
                                            {"IDS_S_EACH_USER_DISTRIBUTE", "day_user_distribute.rpt"}}};
 
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kBlue = 0xFF0000;
-constexpr ColorRef kLightYellow = 0x80FFFF;
-constexpr ColorRef kSilver = 0xC0C0C0;
-constexpr ColorRef kGreen = 0x00FF00;
-
-void Paint(QuickListItemData& cell, ColorRef text, ColorRef back)
-{
-    cell.textColor = text;
-    cell.backColor = back;
-}
-
 ReportFrameSpec DaySpec()
 {
     ReportFrameSpec spec;
@@ -106,10 +96,7 @@ bool CDlgReportDay::OnInitReport()
                      {kFilter1Label, "IDS_S_COLUMN_1"},
                      {kFilter2Label, "IDS_S_COLUMN_2"},
                      {kFilter3Label, "IDS_S_COLUMN_3"}});
-    absenceText_ = LoadUiText("IDS_S_ABSENCE");
-    lateText_ = LoadUiText("IDS_S_LATE");
-    earlyText_ = LoadUiText("IDS_S_EARLY");
-    noRecordText_ = LoadUiText("IDS_S_NO_RECODE");
+    colourTexts_ = DayRowColourTexts::Load();
     options_ = OptionsFromEnvironment(References().environment, options_);
     return true;
 }
@@ -203,50 +190,30 @@ QString CDlgReportDay::CellText(const DayResultRow& row, int column) const
 
 void CDlgReportDay::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
-    const QString kind = row.kind.text();
-    if (cell.subItem == kDay) {
-        const QString day = row.day.text();
-        if (day.size() == 10) {
-            const QDate date(day.mid(0, 4).toInt(), day.mid(5, 2).toInt(), day.mid(8, 2).toInt());
-            switch (date.isValid() ? WeekendMarkOf(date, CurrentWeekSet()) : WeekendMark::None) {
-            case WeekendMark::Red:
-                Paint(cell, kWhite, kRed);
-                break;
-            case WeekendMark::Blue:
-                Paint(cell, kWhite, kBlue);
-                break;
-            case WeekendMark::None:
-                break;
-            }
-        }
-    } else if (cell.subItem == kWorkName) {
-        if (kind == QLatin1String("20"))
-            Paint(cell, kWhite, kRed);
-        else if (kind == QLatin1String("30"))
-            Paint(cell, kWhite, kBlue);
-        else if (kind == QLatin1String("40"))
-            Paint(cell, kBlack, kLightYellow);
-    }
-    const QString result = row.result.text();
-    const bool noRecord = result.contains(noRecordText_);
-    if (cell.subItem == kResult) {
-        if (kind == QLatin1String("10") || kind == QLatin1String("20")) {
-            if (result.contains(absenceText_))
-                Paint(cell, kWhite, kRed);
-            else if (result.contains(lateText_) || result.contains(earlyText_))
-                Paint(cell, kBlack, kLightYellow);
-            else if (noRecord)
-                Paint(cell, kWhite, kBlue);
-            else if (kind == QLatin1String("20"))
-                Paint(cell, kBlack, kSilver);
-        } else {
-            Paint(cell, kBlack, kSilver);
-        }
-    }
-    if (kind == QLatin1String("20") && noRecord)
-        Paint(cell, kWhite, kRed);
-    if (row.day.isEmpty())
-        Paint(cell, kBlack, kGreen);
+    PaintDayRowCell(row, cell, colourTexts_,
+                    {.day = kDay, .work = kWorkName, .result = kResult, .silverPlainHolidayResult = true});
+    if (row.day.isEmpty()) // a summary row
+        PaintCell(cell, cell_colours::kBlack, cell_colours::kGreen);
+}
+
+void CDlgReportDay::OnOpenCorrection(int row)
+{
+    const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
+    if (!OpensDayCorrection(GetAdminAuthority(), marked)) // never a summary row
+        return;
+    const QString day = marked.day.text();
+    const std::int32_t user = marked.userNumber;
+    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    if (!corrected)
+        return;
+    const ReportReferenceLists& lists = References();
+    const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
+    const DayRowTexts texts = DayRowTexts::Load();
+    ChangeRows([&](std::vector<DayResultRow>& rows) {
+        dayRowCount_ +=
+            ReplaceCorrectedDay(rows, user, day, *corrected, {references, texts, options_}, searchedKind_)
+                .dayRowDelta;
+    });
 }
 
 bool CDlgReportDay::WriteTable(const std::vector<DayResultRow>& rows)

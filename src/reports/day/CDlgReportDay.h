@@ -2,6 +2,7 @@
 
 #include "reports/common/CReportDialog.h"
 #include "reports/day/DayResultRow.h"
+#include "reports/day/DayRowColours.h"
 #include "reports/day/DayRows.h"
 
 #include <memory>
@@ -37,6 +38,9 @@ protected:
     void CellColours(const DayResultRow& row, QuickListItemData& cell) const override;
     bool WriteTable(const std::vector<DayResultRow>& rows) override;
     QString ReportFileName() const override;
+    // The check-in/out correction of the row's day; after a sent one the
+    // day's rows are derived again from the server's answer.
+    void OnOpenCorrection(int row) override;
 
 private:
     std::unique_ptr<Ui::Template163> ui_;
@@ -45,5 +49,5 @@ private:
     // The kind of the last good search: print and export describe its rows.
     DayReportKind searchedKind_ = DayReportKind::EachDay;
     // The texts the result colours look for, loaded when the dialog opens.
-    QString absenceText_, lateText_, earlyText_, noRecordText_;
+    DayRowColourTexts colourTexts_;
 };
