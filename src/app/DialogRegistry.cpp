@@ -15,6 +15,7 @@
 #include "organisation/CDlgUserUpdate.h"
 #include "platform/ui/CDialog.h"
 #include "reports/day/CDlgReportCondition.h"
+#include "reports/day/CDlgReportDay.h"
 #include "reports/day/CDlgReportDayQuen.h"
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportOvertime.h"
@@ -45,6 +46,7 @@ constexpr std::array kMenuDialogs{
     MenuDialog::Of<CDlgBusinessTour>(32819),
     MenuDialog::Of<CUOWT>(32840),
     MenuDialog::Of<CDlgReportWorkLog>(32829),
+    MenuDialog::Of<CDlgReportDay>(32794),
     MenuDialog::Of<CDlgReportOut>(32830),
     MenuDialog::Of<CDlgReportVacation>(32831),
     MenuDialog::Of<CDlgReportCondition>(32828),

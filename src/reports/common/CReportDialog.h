@@ -165,6 +165,8 @@ protected:
     bool ColoursShown() const;
     // Sets the item count and redraws the visible page.
     void RefreshVirtualList();
+    // Shows the total row count in the total label.
+    void ShowTotal();
     // The indicator of the whole search; nested starts keep it on.
     BusyIndicator* BusyOwner() const override;
 
@@ -192,7 +194,6 @@ private:
     void ReloadReferenceLists();
     void LoadColumnFilters();
     ReportQuery BuildQuery();
-    void ShowTotal();
     void ClearList();
     QString CellTextAt(int row, int column) const;
 
@@ -226,6 +227,13 @@ protected:
     virtual bool WriteTable(const std::vector<Row>& rows) = 0;
 
     const std::vector<Row>& Rows() const { return rows_; }
+    // Changes the rows in place (a corrected day), then redraws the list and its total.
+    template <class Change> void ChangeRows(Change&& change)
+    {
+        change(rows_);
+        RefreshVirtualList();
+        ShowTotal();
+    }
 
 private:
     bool RunSearch(const ReportQuery& query) final

@@ -223,3 +223,13 @@ bool CDlgModifyUserLog::Send(const kov_protocol::workResult& record)
     EndDialog(IDOK);
     return true;
 }
+
+std::optional<DayResultList> RunDayCorrection(QWidget* parent, const QString& shownDay,
+                                              std::int32_t userNumber)
+{
+    CDlgModifyUserLog dlg(parent);
+    dlg.SetDayAndUser(shownDay, userNumber);
+    if (dlg.DoModal() != IDOK || dlg.CorrectedDayResults().empty())
+        return std::nullopt;
+    return dlg.CorrectedDayResults();
+}

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Template184;
@@ -21,10 +22,8 @@ class Template184;
 // a sent one ends it with IDOK after the day was read again, so the report
 // can show the corrected day:
 //
-//   CDlgModifyUserLog dlg(this);
-//   dlg.SetDayAndUser(dayText, userNumber);
-//   if (dlg.DoModal() == IDOK)
-//       for (const auto& result : dlg.CorrectedDayResults()) ... // rebuild the day's row
+//   if (auto corrected = RunDayCorrection(this, dayText, userNumber))
+//       ... ReplaceCorrectedDay(rows, userNumber, dayText, *corrected, ...) // the day's rows anew
 class CDlgModifyUserLog : public CDialog {
     Q_OBJECT
 public:
@@ -67,3 +66,9 @@ private:
     DayResultList corrected_;
     QString userText_, deptName_, workName_, remark_;
 };
+
+// Runs the correction of a report row's day over `parent`; after a sent
+// correction, the day's results as the server now answers them (nothing
+// when none was sent or reading them again failed).
+std::optional<DayResultList> RunDayCorrection(QWidget* parent, const QString& shownDay,
+                                              std::int32_t userNumber);

@@ -615,3 +615,59 @@ DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& cont
 {
     return Derive(RecordsSource(results), context, kind, lastDay, filters);
 }
+
+CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                       const QString& shownDay, const DayResultList& corrected,
+                                       const DayRowContext& context, DayReportKind kind)
+{
+    const auto ofTheDay = [&](const DayResultRow& row) {
+        return row.userNumber == userNumber && !row.day.isEmpty() && row.day.text() == shownDay;
+    };
+    const auto first = std::find_if(rows.begin(), rows.end(), ofTheDay);
+    if (first == rows.end())
+        return {};
+    const QString userName = first->userName.text();
+
+    std::vector<DayResultRow> fresh;
+    {
+        DayRowBuilder builder(context);
+        for (const auto& result : corrected) {
+            if (!result || result->user_number != userNumber)
+                continue;
+            DayResultRow row;
+            builder.Build(*result, row);
+            if (row.day.text() != shownDay)
+                continue;
+            row.userName = userName;
+            fresh.push_back(std::move(row));
+        }
+    }
+    // The old rows of the day stand together; the new ones take their place.
+    const auto last = std::find_if_not(first, rows.end(), ofTheDay);
+    const int removed = static_cast<int>(last - first);
+    const std::size_t at = static_cast<std::size_t>(first - rows.begin());
+    const int added = static_cast<int>(fresh.size());
+    rows.erase(first, last);
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+
+    if (kind == DayReportKind::EachUserDistribute) {
+        // The summary row after the day, and the user's rows back to the one before.
+        std::size_t summary = at;
+        while (summary < rows.size() && !rows[summary].day.isEmpty())
+            ++summary;
+        std::size_t begin = at;
+        while (begin > 0 && !rows[begin - 1].day.isEmpty())
+            --begin;
+        if (summary < rows.size() && summary > begin) {
+            SummarySums sums;
+            for (std::size_t i = begin; i < summary; ++i)
+                sums.Add(rows[i]);
+            const SummaryLabels labels{context.texts.workTime, context.texts.workOvertime};
+            rows[summary] = SummaryRow(rows[summary - 1], sums, context.texts, labels);
+        } else if (summary < rows.size()) {
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(summary)); // it summed nothing now
+        }
+    }
+    return {.changed = true, .dayRowDelta = added - removed};
+}

@@ -251,3 +251,20 @@ DayRows DeriveDayRows(const DayResultList& results, const DayRowContext& context
 // the worker that derives its row, and only while it does.
 DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& context, DayReportKind kind,
                       QStringView lastDay, const ColumnFilters& filters = {});
+
+// What replacing a corrected day changed in a list of rows.
+struct CorrectedDayChange {
+    bool changed = false; // a row of the day was found and derived again
+    int dayRowDelta = 0;  // day rows added (or, below zero, removed)
+};
+
+// After a correction: the rows of user `userNumber` on `shownDay` (as the
+// rows show it, YYYY-MM-DD) are derived again from `corrected`, the day's
+// results as the server now answers them, in place of the old ones; in kind
+// 3 the summary row that closes the user's rows is summed again. A day with
+// no row in the list is left alone (it was not listed before either). The
+// new rows keep the user name shown, so a report that names every row after
+// its chosen user keeps doing so.
+CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                       const QString& shownDay, const DayResultList& corrected,
+                                       const DayRowContext& context, DayReportKind kind);

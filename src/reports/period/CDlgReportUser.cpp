@@ -2,9 +2,9 @@
 
 #include "protocol/CBaseController.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/day/DayRowColours.h"
 #include "reports/output/ReportTableWriters.h"
 #include "reports/period/CDlgReportUserIds.h"
-#include "schedules/ScheduleGridRules.h"
 #include "text/UiText.h"
 
 #include "ui_Template170.h"
@@ -36,13 +36,6 @@ enum Column {
     kColumnCount
 };
 
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kBlue = 0xFF0000;
-constexpr ColorRef kYellow = 0x80FFFF;
-constexpr ColorRef kGrey = 0xC0C0C0;
-
 ReportFrameSpec UserSpec()
 {
     ReportFrameSpec spec;
@@ -62,12 +55,6 @@ ReportFrameSpec UserSpec()
     return spec;
 }
 
-void Paint(QuickListItemData& cell, ColorRef text, ColorRef back)
-{
-    cell.textColor = text;
-    cell.backColor = back;
-}
-
 } // namespace
 
 CDlgReportUser::CDlgReportUser()
@@ -82,10 +69,7 @@ bool CDlgReportUser::OnInitReport()
 {
     SetDlgItemTexts(
         {{kPeriodLabel, "IDS_S_TA_DATE"}, {kUserLabel, "IDS_S_USER"}, {kColourLabel, "IDS_S_VIEW_COLOR"}});
-    absence_ = LoadUiText("IDS_S_ABSENCE");
-    late_ = LoadUiText("IDS_S_LATE");
-    early_ = LoadUiText("IDS_S_EARLY");
-    noRecord_ = LoadUiText("IDS_S_NO_RECODE");
+    colourTexts_ = DayRowColourTexts::Load();
     options_ = OptionsFromEnvironment(References().environment, options_);
     return true;
 }
@@ -186,51 +170,7 @@ QString CDlgReportUser::CellText(const DayResultRow& row, int column) const
 
 void CDlgReportUser::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
-    const QString kind = row.kind.text();
-    const QString result = row.result.text();
-    switch (cell.subItem) {
-    case kDay: {
-        const QString day = row.day.text();
-        if (day.size() != 10)
-            break;
-        const QDate date(day.left(4).toInt(), day.mid(5, 2).toInt(), day.mid(8, 2).toInt());
-        switch (WeekendMarkOf(date, CurrentWeekSet())) {
-        case WeekendMark::Red:
-            Paint(cell, kWhite, kRed);
-            break;
-        case WeekendMark::Blue:
-            Paint(cell, kWhite, kBlue);
-            break;
-        case WeekendMark::None:
-            break;
-        }
-        break;
-    }
-    case kWork:
-        if (kind == u"20")
-            Paint(cell, kWhite, kRed);
-        else if (kind == u"30")
-            Paint(cell, kWhite, kBlue);
-        else if (kind == u"40")
-            Paint(cell, kBlack, kYellow);
-        break;
-    case kResult:
-        if (kind == u"10" || kind == u"20") {
-            if (result.contains(absence_))
-                Paint(cell, kWhite, kRed);
-            else if (result.contains(late_) || result.contains(early_))
-                Paint(cell, kBlack, kYellow);
-            else if (result.contains(noRecord_))
-                Paint(cell, kWhite, kBlue);
-        } else {
-            Paint(cell, kBlack, kGrey);
-        }
-        break;
-    default:
-        break;
-    }
-    if (kind == u"20" && result.contains(noRecord_))
-        Paint(cell, kWhite, kRed);
+    PaintDayRowCell(row, cell, colourTexts_, {.day = kDay, .work = kWork, .result = kResult});
 }
 
 bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
@@ -240,9 +180,18 @@ bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
 
 void CDlgReportUser::OnOpenCorrection(int row)
 {
-    if (row < 0 || row >= static_cast<int>(Rows().size()) || ChosenUserNumber() < 0)
+    const std::int32_t user = ChosenUserNumber();
+    if (row < 0 || row >= static_cast<int>(Rows().size()) || user < 0)
         return;
-    CDlgModifyUserLog correction(this);
-    correction.SetDayAndUser(CellText(Rows()[static_cast<std::size_t>(row)], kDay), ChosenUserNumber());
-    correction.DoModal();
+    const QString day = Rows()[static_cast<std::size_t>(row)].day.text();
+    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    if (!corrected)
+        return;
+    const ReportReferenceLists& lists = References();
+    const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
+    const DayRowTexts texts = DayRowTexts::Load();
+    ChangeRows([&](std::vector<DayResultRow>& rows) {
+        ReplaceCorrectedDay(rows, user, day, *corrected, {references, texts, options_},
+                            DayReportKind::EachDay);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/common/CReportDialog.h"
+#include "reports/day/DayRowColours.h"
 #include "reports/day/DayRows.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ protected:
     QString CellText(const DayResultRow& row, int column) const override;
     void CellColours(const DayResultRow& row, QuickListItemData& cell) const override;
     bool WriteTable(const std::vector<DayResultRow>& rows) override;
-    // The check-in/out correction of the row's day for the chosen user; the list stays as it is.
+    // The check-in/out correction of the row's day for the chosen user; after a
+    // sent one the day's rows are derived again from the server's answer.
     void OnOpenCorrection(int row) override;
 
 private:
@@ -40,5 +42,5 @@ private:
     // Kept from search to search: an empty environment list leaves them.
     DayRowOptions options_;
     // The UI texts the result colours look for.
-    QString absence_, late_, early_, noRecord_;
+    DayRowColourTexts colourTexts_;
 };
