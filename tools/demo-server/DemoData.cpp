@@ -258,6 +258,9 @@ void SeedDemoData(peer::Store& store, const QDate& today)
                 code = &kCodes[7]; // on a trip
             result.work_code = code->code;
             SetWindows(result, day, *code);
+            // The company's rules count late arrival and early leave.
+            result.late_calculation = 1;
+            result.early_calculation = 1;
             const char* terminal = kTerminals[user.dept_code.view() == "2100" ? 1 : 0];
             const bool present = code->kind == std::string("10") && roll >= 8; // 6 and 7: absent
             const bool finished = day < today || QTime::currentTime().hour() >= 19;
