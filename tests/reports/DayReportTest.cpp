@@ -33,8 +33,8 @@ namespace {
 // Wednesday: last week runs from Sunday 2025-12-28 to Saturday 2026-01-03.
 const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
 
-constexpr ColorRef kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0x0000FF, kBlue = 0xFF0000,
-                   kLightYellow = 0x80FFFF, kGreen = 0x00FF00;
+constexpr ColorRef kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0x0000FF, kLightYellow = 0x80FFFF,
+                   kGreen = 0x00FF00;
 
 std::vector<QStringList> ReadTable(const QString& path, const QString& table)
 {

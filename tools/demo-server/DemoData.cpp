@@ -258,6 +258,18 @@ void SeedDemoData(peer::Store& store, const QDate& today)
                 code = &kCodes[7]; // on a trip
             result.work_code = code->code;
             SetWindows(result, day, *code);
+            // The company's rules: late arrival and early leave count, work
+            // before the start and after the end is weighted half again,
+            // night work double; lunch 12:00-13:00, night 22:00-06:00.
+            result.rule_code = "01";
+            result.rule_name = Narrow("기본 규칙 (Standard rules)");
+            result.basic_time_number = 1.0;
+            result.early_time_number = 1.5;
+            result.extension_time_number = 1.5;
+            result.night_work_time_number = 2.0;
+            result.lunch_night_times = "1200130022000600";
+            result.late_calculation = 1;
+            result.early_calculation = 1;
             const char* terminal = kTerminals[user.dept_code.view() == "2100" ? 1 : 0];
             const bool present = code->kind == std::string("10") && roll >= 8; // 6 and 7: absent
             const bool finished = day < today || QTime::currentTime().hour() >= 19;
