@@ -94,7 +94,7 @@ std::vector<ReportColumn> CDlgReportDayQuen::Columns() const
             {LoadUiText("IDS_S_NAME"), Qt::AlignHCenter, 70},
             {LoadUiText("IDS_S_DATE"), Qt::AlignRight, 70},
             {LoadUiText("IDS_S_ATTEND"), Qt::AlignRight, 70},
-            {LoadUiText("IDS_S_LEAVE"), Qt::AlignRight, 70},
+            {LoadUiText("IDS_S_LEAVE1"), Qt::AlignRight, 70},
             {LoadUiText("IDS_S_WORK_OVER_TIME"), Qt::AlignRight, 70}};
 }
 

@@ -96,7 +96,7 @@ std::vector<ReportColumn> CDlgReportUser::Columns() const
         return ReportColumn{LoadUiText(key), alignment, width};
     };
     return {column("IDS_S_DATE", Qt::AlignHCenter, 70),
-            column("IDS_S_USER", Qt::AlignRight, 70),
+            column("IDS_S_USER1", Qt::AlignRight, 70),
             column("IDS_S_DEPT", Qt::AlignRight, 70),
             column("IDS_S_WORK", Qt::AlignRight, 70),
             column("IDS_S_ATTEND", Qt::AlignHCenter, 50),
