@@ -66,7 +66,7 @@ bool CDlgReportDayQuen::OnInitReport()
     SetDlgItemTexts({{kPeriodLabel, "IDS_S_SH_DATE"},
                      {kDeptLabel, "IDS_S_DEPT1"},
                      {kKindLabel, "IDS_S_REPORT"},
-                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB"},
+                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB1"},
                      {kColourLabel, "IDS_S_VIEW_COLOR"},
                      {kFilter1Label, "IDS_S_COLUMN_1"},
                      {kFilter2Label, "IDS_S_COLUMN_2"},
