@@ -69,7 +69,7 @@ bool CDlgReportCondition::OnInitReport()
                      {kEarlyLeaveLabel, "IDS_S_AWAY1"},
                      {kAbsenceLabel, "IDS_S_ABSENCE"},
                      {kMissingPunchLabel, "IDS_S_NO_RECODE"},
-                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB1"},
+                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB"},
                      {kColourLabel, "IDS_S_VIEW_COLOR"},
                      {kFilter1Label, "IDS_S_COLUMN_1"},
                      {kFilter2Label, "IDS_S_COLUMN_2"},

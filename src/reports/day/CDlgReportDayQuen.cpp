@@ -66,7 +66,7 @@ bool CDlgReportDayQuen::OnInitReport()
     SetDlgItemTexts({{kPeriodLabel, "IDS_S_SH_DATE"},
                      {kDeptLabel, "IDS_S_DEPT1"},
                      {kKindLabel, "IDS_S_REPORT"},
-                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB1"},
+                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB"},
                      {kColourLabel, "IDS_S_VIEW_COLOR"},
                      {kFilter1Label, "IDS_S_COLUMN_1"},
                      {kFilter2Label, "IDS_S_COLUMN_2"},
@@ -94,7 +94,7 @@ std::vector<ReportColumn> CDlgReportDayQuen::Columns() const
             {LoadUiText("IDS_S_NAME"), Qt::AlignHCenter, 70},
             {LoadUiText("IDS_S_DATE"), Qt::AlignRight, 70},
             {LoadUiText("IDS_S_ATTEND"), Qt::AlignRight, 70},
-            {LoadUiText("IDS_S_LEAVE1"), Qt::AlignRight, 70},
+            {LoadUiText("IDS_S_LEAVE"), Qt::AlignRight, 70},
             {LoadUiText("IDS_S_WORK_OVER_TIME"), Qt::AlignRight, 70}};
 }
 

@@ -100,7 +100,7 @@ std::vector<ReportColumn> CDlgReportUser::Columns() const
             column("IDS_S_DEPT", Qt::AlignRight, 70),
             column("IDS_S_WORK", Qt::AlignRight, 70),
             column("IDS_S_ATTEND", Qt::AlignHCenter, 50),
-            column("IDS_S_LEAVE", Qt::AlignHCenter, 50),
+            column("IDS_S_LEAVE1", Qt::AlignHCenter, 50),
             column("IDS_S_LATE", Qt::AlignHCenter, 50),
             column("IDS_S_EARLY", Qt::AlignHCenter, 50),
             column("IDS_S_WORK_OVER_TIME", Qt::AlignHCenter, 50),

@@ -53,7 +53,7 @@ bool CDlgReportVacation::OnInitReport()
     kinds->setCurrentIndex(0);
     SetDlgItemTexts({{kPeriodLabel, "IDS_S_SH_DATE"},
                      {kDeptLabel, "IDS_S_DEPT1"},
-                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB1"},
+                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB"},
                      {kDeptPickerButton, "IDS_S_DEPT_SH"},
                      {kHolidayLabel, "IDS_S_HOLIDAY"},
                      {kVacationLabel, "IDS_S_VACATION"},
