@@ -48,7 +48,7 @@ bool CDlgWorkDepartSchedule::OnInitDialog()
 
     setWindowTitle(LoadUiText("IDS_S_MENU_16"));
     SetDlgItemTexts({{kDeptLabel, "IDS_S_DEPT"},
-                     {kIncludeSubLabel, "IDS_S_INCLUDE_SUB"},
+                     {kIncludeSubLabel, "IDS_S_SCHEDULE_INCLUDE_SUB"},
                      {kChooseDeptButton, "IDS_S_SH"},
                      {kCheckAllButton, "IDS_S_SELECT_ALL"},
                      {kUncheckAllButton, "IDS_S_SELECT_ALL_NOT"},

@@ -44,7 +44,7 @@ bool CDlgWorkReproc::OnInitDialog()
                      {IDCANCEL, "IDS_S_CLOSE"}});
     auto* user = Control<QLineEdit>(kUserEdit);
     user->setPlaceholderText(LoadUiText("IDS_S_ALL_USERS"));
-    user->setAccessibleName(LoadUiText("IDS_S_USER"));
+    user->setAccessibleName(LoadUiText("IDS_S_USER1"));
     Control<QDateEdit>(kToPicker)->setAccessibleName(LoadUiText("IDS_S_DATE"));
     UpdateData(false);
     return true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -98,5 +99,39 @@ TEST(UiTextFiles, CarryEveryKeyTheCodeUses)
         for (const QString& key : keys)
             EXPECT_FALSE(ini.Value("STRING", key).value_or(QString()).isEmpty())
                 << qPrintable(key) << " has no text in " << file;
+    }
+}
+
+// The reader keeps a key's first text, so a key listed twice (a merge of parallel
+// work, say) hides its later text for good. Keys match as the reader matches them:
+// trimmed and in any case.
+TEST(UiTextFiles, ListEachKeyOnce)
+{
+    for (const char* file : {"lang_eng.ini", "lang_kor.ini"}) {
+        QFile f(SourceDir() + "/resources/system/" + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QHash<QString, int> firstLine; // "section/key" -> line number
+        QString section;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+                continue;
+            if (line.startsWith(QLatin1Char('['))) {
+                const qsizetype close = line.indexOf(QLatin1Char(']'));
+                section = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toLower();
+                continue;
+            }
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                continue;
+            const QString key = line.left(eq).trimmed();
+            const QString id = section + QLatin1Char('/') + key.toLower();
+            if (const auto seen = firstLine.constFind(id); seen != firstLine.cend())
+                ADD_FAILURE() << file << ": " << qPrintable(key) << " is listed on line " << *seen
+                              << " and again on line " << i + 1;
+            else
+                firstLine.insert(id, i + 1);
+        }
     }
 }

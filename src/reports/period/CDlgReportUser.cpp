@@ -80,11 +80,11 @@ std::vector<ReportColumn> CDlgReportUser::Columns() const
         return ReportColumn{LoadUiText(key), alignment, width};
     };
     return {column("IDS_S_DATE", Qt::AlignHCenter, 70),
-            column("IDS_S_USER", Qt::AlignRight, 70),
+            column("IDS_S_USER1", Qt::AlignRight, 70),
             column("IDS_S_DEPT", Qt::AlignRight, 70),
             column("IDS_S_WORK", Qt::AlignRight, 70),
             column("IDS_S_ATTEND", Qt::AlignHCenter, 50),
-            column("IDS_S_LEAVE", Qt::AlignHCenter, 50),
+            column("IDS_S_LEAVE1", Qt::AlignHCenter, 50),
             column("IDS_S_LATE", Qt::AlignHCenter, 50),
             column("IDS_S_EARLY", Qt::AlignHCenter, 50),
             column("IDS_S_WORK_OVER_TIME", Qt::AlignHCenter, 50),
