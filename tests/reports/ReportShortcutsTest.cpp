@@ -1,4 +1,5 @@
 #include "reports/day/CDlgReportCondition.h"
+#include "reports/day/CDlgReportDay.h"
 #include "reports/day/CDlgReportDayQuen.h"
 #include "reports/period/CDlgReportOut.h"
 #include "reports/period/CDlgReportOvertime.h"
@@ -44,8 +45,9 @@ public:
 
 // The per-user report is not listed yet: its user picker and its colour box
 // both take Alt+U.
-using AllReports = ::testing::Types<CDlgReportCondition, CDlgReportDayQuen, CDlgReportOut, CDlgReportOvertime,
-                                    CDlgReportResult, CDlgReportVacation, CDlgReportWorkLog>;
+using AllReports =
+    ::testing::Types<CDlgReportCondition, CDlgReportDay, CDlgReportDayQuen, CDlgReportOut, CDlgReportOvertime,
+                     CDlgReportResult, CDlgReportVacation, CDlgReportWorkLog>;
 TYPED_TEST_SUITE(ReportShortcuts, AllReports);
 
 // A shortcut two controls share only moves the focus between them: the
