@@ -7,13 +7,16 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/corrections/CDlgModifyUserLogIds.h"
 #include "reports/output/CDlgReportView.h"
 #include "support/ModalAnswers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -276,6 +279,23 @@ TEST_F(ConditionReport, DoubleClickCorrectsTheRowsDayForAnAdministratorWhoMayCha
     });
     emit List()->rowDoubleClicked(0);
     EXPECT_TRUE(modals.AllAnswered());
+
+    // Corrected to a check-in on time, the day leaves the late list and the total follows.
+    const int listed = List()->GetItemCount();
+    modals.Next<CDlgModifyUserLog>([this](CDlgModifyUserLog& correction) {
+        using namespace CDlgModifyUserLogIds;
+        correction.Control<QCheckBox>(kUpdateInCheck)->click();
+        correction.Control<QDateTimeEdit>(kCheckInPicker)
+            ->setDateTime(QDateTime(QDate(2024, 3, 4), QTime(8, 55)));
+        boxes.QueueAnswer(MessageAnswer::Yes);
+        correction.Control<QPushButton>(kModifyButton)->click();
+    });
+    emit List()->rowDoubleClicked(0);
+    ASSERT_TRUE(modals.AllAnswered());
+    EXPECT_EQ(List()->GetItemCount(), listed - 1);
+    EXPECT_EQ(TotalText(), FormatUiText(Text("IDS_S_TOTAL_ROW"), {listed - 1}));
+    for (int row = 0; row < List()->GetItemCount(); ++row)
+        EXPECT_NE(Row(row)[0], "2024-03-04");
 }
 
 } // namespace

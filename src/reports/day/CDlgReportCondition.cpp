@@ -1,23 +1,20 @@
 #include "reports/day/CDlgReportCondition.h"
 
+#include "app/CTessaraWorkApp.h"
+#include "reports/common/CellColours.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportConditionIds.h"
 #include "reports/output/ReportTableWriters.h"
-#include "schedules/ScheduleGridRules.h"
 #include "text/UiText.h"
 
 #include "ui_Template182.h"
 
-#include <QDate>
 #include <QRadioButton>
 
 using namespace CDlgReportConditionIds;
 
 namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kBlue = 0xFF0000;
 
 ReportFrameSpec ConditionSpec()
 {
@@ -31,24 +28,6 @@ ReportFrameSpec ConditionSpec()
                               kConditionRemark};
     spec.reportFile = "work_result_condition.rpt";
     return spec;
-}
-
-// The date cell of a weekend day: with week setting 0 Sunday is red and
-// Saturday blue, otherwise Saturday red and Friday blue.
-void ColourWeekday(const QString& day, QuickListItemData& cell)
-{
-    if (day.size() != 10)
-        return;
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return;
-    const bool sundayWeek = CurrentWeekSet() == 0;
-    const int red = sundayWeek ? Qt::Sunday : Qt::Saturday;
-    const int blue = sundayWeek ? Qt::Saturday : Qt::Friday;
-    if (date.dayOfWeek() == red || date.dayOfWeek() == blue) {
-        cell.textColor = kWhite;
-        cell.backColor = date.dayOfWeek() == red ? kRed : kBlue;
-    }
 }
 
 } // namespace
@@ -106,6 +85,7 @@ bool CDlgReportCondition::SearchRows(const ReportQuery& query, std::vector<DayRe
     if (!outcome.succeeded)
         return false;
     rows = std::move(outcome.rows);
+    searchedMode_ = mode_;
     return true;
 }
 
@@ -116,18 +96,17 @@ QString CDlgReportCondition::CellText(const DayResultRow& row, int column) const
 
 void CDlgReportCondition::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
+    using namespace cell_colours;
     if (cell.subItem == kConditionDay) {
-        ColourWeekday(row.day.text(), cell);
+        PaintWeekday(cell, row.day.text());
         return;
     }
     switch (ConditionCellMark(row, cell.subItem, texts_)) {
     case ConditionMark::WhiteOnRed:
-        cell.textColor = kWhite;
-        cell.backColor = kRed;
+        PaintCell(cell, kWhite, kRed);
         break;
     case ConditionMark::WhiteOnBlue:
-        cell.textColor = kWhite;
-        cell.backColor = kBlue;
+        PaintCell(cell, kWhite, kBlue);
         break;
     case ConditionMark::None:
         break;
@@ -141,8 +120,24 @@ bool CDlgReportCondition::WriteTable(const std::vector<DayResultRow>& rows)
 
 void CDlgReportCondition::OnOpenCorrection(int row)
 {
-    CDlgModifyUserLog dlg(this);
-    dlg.SetDayAndUser(CellText(Rows().at(static_cast<std::size_t>(row)), kConditionDay),
-                      CellText(Rows().at(static_cast<std::size_t>(row)), kConditionUserNumber).toInt());
-    dlg.DoModal();
+    const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
+    if (!OpensDayCorrection(GetAdminAuthority(), marked))
+        return;
+    const QString day = marked.day.text();
+    const std::int32_t user = marked.userNumber;
+    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    if (!corrected)
+        return;
+    // The day as the condition of the listed rows now sees it: gone when it no longer meets it.
+    const ReportReferenceLists& lists = References();
+    const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
+    std::vector<DayResultRow> fresh;
+    for (const auto& result : *corrected) {
+        if (!result || result->user_number != user)
+            continue;
+        if (std::optional<DayResultRow> r = ConditionRow(*result, references, texts_, searchedMode_);
+            r && r->day.text() == day)
+            fresh.push_back(std::move(*r));
+    }
+    ChangeRows([&](std::vector<DayResultRow>& rows) { ReplaceDayRows(rows, user, day, std::move(fresh)); });
 }

@@ -34,5 +34,6 @@ protected:
 private:
     std::unique_ptr<Ui::Template182> ui_;
     ConditionMode mode_ = ConditionMode::Late;
+    ConditionMode searchedMode_ = ConditionMode::Late; // the condition of the rows shown
     ConditionTexts texts_;
 };

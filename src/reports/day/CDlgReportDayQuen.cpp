@@ -1,25 +1,22 @@
 #include "reports/day/CDlgReportDayQuen.h"
 
+#include "app/CTessaraWorkApp.h"
 #include "platform/ui/CQuickList.h"
+#include "reports/common/CellColours.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
+#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportDayQuenIds.h"
-#include "schedules/ScheduleGridRules.h"
 #include "text/UiText.h"
 
 #include "ui_Template203.h"
 
 #include <QComboBox>
-#include <QDate>
 
 #include <algorithm>
 
 using namespace CDlgReportDayQuenIds;
 
 namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kBlue = 0xFF0000;
 
 enum Column { kIdNumber, kName, kDate, kCheckIn, kCheckOut, kOvertime };
 
@@ -29,22 +26,6 @@ ReportFrameSpec QuenSpec()
     spec.titleKey = "IDS_S_MENU_30";
     spec.referenceLists = kEnvironmentList | kUserList | kDepartmentList | kTimeCodeList;
     return spec;
-}
-
-// The date cell of a weekend day: with week setting 0 Sunday is red and
-// Saturday blue, otherwise Saturday red and Friday blue.
-void ColourWeekday(const QString& day, QuickListItemData& cell)
-{
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return;
-    const bool sundayWeek = CurrentWeekSet() == 0;
-    const int red = sundayWeek ? Qt::Sunday : Qt::Saturday;
-    const int blue = sundayWeek ? Qt::Saturday : Qt::Friday;
-    if (date.dayOfWeek() == red || date.dayOfWeek() == blue) {
-        cell.textColor = kWhite;
-        cell.backColor = date.dayOfWeek() == red ? kRed : kBlue;
-    }
 }
 
 } // namespace
@@ -101,16 +82,18 @@ std::vector<ReportColumn> CDlgReportDayQuen::Columns() const
 bool CDlgReportDayQuen::SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows)
 {
     noRecord_ = LoadUiText("IDS_S_NO_RECODE");
-    const int kind = std::clamp(Control<QComboBox>(kKindCombo)->currentIndex(), 0, 2);
+    const auto kind =
+        static_cast<DayReportKind>(std::clamp(Control<QComboBox>(kKindCombo)->currentIndex(), 0, 2));
     const ReportReferenceLists& lists = References();
+    const DayRowOptions options = OptionsFromEnvironment(lists.environment);
     QuenSearchOutcome outcome =
-        SearchQuenDays({query.days.first, query.days.last, static_cast<DayReportKind>(kind),
-                        query.departments, query.filters, OptionsFromEnvironment(lists.environment),
+        SearchQuenDays({query.days.first, query.days.last, kind, query.departments, query.filters, options,
                         lists.users, lists.departments, lists.timeCodes},
                        form_);
     if (!outcome.succeeded)
         return false;
     rows = std::move(outcome.rows);
+    searched_ = {kind, form_, options};
     return true;
 }
 
@@ -122,12 +105,11 @@ QString CDlgReportDayQuen::CellText(const DayResultRow& row, int column) const
 void CDlgReportDayQuen::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
     if (cell.subItem == kDate)
-        ColourWeekday(row.day.text(), cell);
+        PaintWeekday(cell, row.day.text());
     // A holiday without a punch stands out across the row.
     if (row.kind.text() == QLatin1String("20") && !noRecord_.isEmpty() &&
         row.result.text().contains(noRecord_, Qt::CaseInsensitive)) {
-        cell.textColor = kWhite;
-        cell.backColor = kRed;
+        PaintCell(cell, cell_colours::kWhite, cell_colours::kRed);
     }
 }
 
@@ -140,9 +122,21 @@ bool CDlgReportDayQuen::WriteTable(const std::vector<DayResultRow>& rows)
 void CDlgReportDayQuen::OnOpenCorrection(int row)
 {
     const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
-    CDlgModifyUserLog dlg(this);
-    dlg.SetDayAndUser(marked.day.text(), marked.userNumber);
-    dlg.DoModal();
+    if (!OpensDayCorrection(GetAdminAuthority(), marked))
+        return;
+    const QString day = marked.day.text();
+    const std::int32_t user = marked.userNumber;
+    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    if (!corrected)
+        return;
+    // The day as the rows shown were derived: gone when it no longer has overtime.
+    const ReportReferenceLists& lists = References();
+    const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
+    const DayRowTexts texts = DayRowTexts::Load();
+    std::vector<DayResultRow> fresh =
+        DeriveQuenRows(*corrected, {references, texts, searched_.options}, searched_.kind, searched_.form);
+    std::erase_if(fresh, [&](const DayResultRow& r) { return r.userNumber != user || r.day.text() != day; });
+    ChangeRows([&](std::vector<DayResultRow>& rows) { ReplaceDayRows(rows, user, day, std::move(fresh)); });
 }
 
 void CDlgReportDayQuen::OnSaveFile()

@@ -38,5 +38,11 @@ protected:
 private:
     std::unique_ptr<Ui::Template203> ui_;
     QuenOvertime form_ = QuenOvertime::Minutes;
+    // How the rows shown were searched, for deriving a corrected day alike.
+    struct Searched {
+        DayReportKind kind = DayReportKind::EachDay;
+        QuenOvertime form = QuenOvertime::Minutes;
+        DayRowOptions options;
+    } searched_;
     QString noRecord_;
 };

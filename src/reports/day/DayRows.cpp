@@ -616,18 +616,59 @@ DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& cont
     return Derive(RecordsSource(results), context, kind, lastDay, filters);
 }
 
-CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
-                                       const QString& shownDay, const DayResultList& corrected,
-                                       const DayRowContext& context, DayReportKind kind)
+namespace {
+
+// Where the rows of one user's day stand, and the user name they show.
+struct DayRowsAt {
+    std::size_t at = 0;
+    std::size_t count = 0;
+    QString userName;
+};
+
+std::optional<DayRowsAt> FindDayRows(const std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                     const QString& shownDay)
 {
     const auto ofTheDay = [&](const DayResultRow& row) {
         return row.userNumber == userNumber && !row.day.isEmpty() && row.day.text() == shownDay;
     };
     const auto first = std::find_if(rows.begin(), rows.end(), ofTheDay);
     if (first == rows.end())
-        return {};
-    const QString userName = first->userName.text();
+        return std::nullopt;
+    // The rows of a day stand together.
+    const auto last = std::find_if_not(first, rows.end(), ofTheDay);
+    return DayRowsAt{static_cast<std::size_t>(first - rows.begin()), static_cast<std::size_t>(last - first),
+                     first->userName.text()};
+}
 
+CorrectedDayChange Replace(std::vector<DayResultRow>& rows, const DayRowsAt& found,
+                           std::vector<DayResultRow> fresh)
+{
+    for (DayResultRow& row : fresh)
+        row.userName = found.userName;
+    const auto begin = rows.begin() + static_cast<std::ptrdiff_t>(found.at);
+    rows.erase(begin, begin + static_cast<std::ptrdiff_t>(found.count));
+    const int added = static_cast<int>(fresh.size());
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(found.at), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+    return {.changed = true, .dayRowDelta = added - static_cast<int>(found.count)};
+}
+
+} // namespace
+
+CorrectedDayChange ReplaceDayRows(std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                  const QString& shownDay, std::vector<DayResultRow> fresh)
+{
+    const std::optional<DayRowsAt> found = FindDayRows(rows, userNumber, shownDay);
+    return found ? Replace(rows, *found, std::move(fresh)) : CorrectedDayChange{};
+}
+
+CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                       const QString& shownDay, const DayResultList& corrected,
+                                       const DayRowContext& context, DayReportKind kind)
+{
+    const std::optional<DayRowsAt> found = FindDayRows(rows, userNumber, shownDay);
+    if (!found)
+        return {};
     std::vector<DayResultRow> fresh;
     {
         DayRowBuilder builder(context);
@@ -636,23 +677,15 @@ CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int
                 continue;
             DayResultRow row;
             builder.Build(*result, row);
-            if (row.day.text() != shownDay)
-                continue;
-            row.userName = userName;
-            fresh.push_back(std::move(row));
+            if (row.day.text() == shownDay)
+                fresh.push_back(std::move(row));
         }
     }
-    // The old rows of the day stand together; the new ones take their place.
-    const auto last = std::find_if_not(first, rows.end(), ofTheDay);
-    const int removed = static_cast<int>(last - first);
-    const std::size_t at = static_cast<std::size_t>(first - rows.begin());
-    const int added = static_cast<int>(fresh.size());
-    rows.erase(first, last);
-    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(fresh.begin()),
-                std::make_move_iterator(fresh.end()));
+    const CorrectedDayChange change = Replace(rows, *found, std::move(fresh));
 
     if (kind == DayReportKind::EachUserDistribute) {
         // The summary row after the day, and the user's rows back to the one before.
+        const std::size_t at = found->at;
         std::size_t summary = at;
         while (summary < rows.size() && !rows[summary].day.isEmpty())
             ++summary;
@@ -669,5 +702,5 @@ CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int
             rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(summary)); // it summed nothing now
         }
     }
-    return {.changed = true, .dayRowDelta = added - removed};
+    return change;
 }

@@ -268,3 +268,7 @@ struct CorrectedDayChange {
 CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
                                        const QString& shownDay, const DayResultList& corrected,
                                        const DayRowContext& context, DayReportKind kind);
+// The same for rows a report derives its own way: the rows of the user's
+// day replaced by `fresh` (none where the report no longer lists the day).
+CorrectedDayChange ReplaceDayRows(std::vector<DayResultRow>& rows, std::int32_t userNumber,
+                                  const QString& shownDay, std::vector<DayResultRow> fresh);
