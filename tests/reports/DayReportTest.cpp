@@ -12,6 +12,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportFile.h"
 #include "platform/ui/CQuickList.h"
+#include "reports/ReportFixture.h"
 #include "support/ModalAnswers.h"
 
 #include <QCheckBox>
@@ -35,26 +36,6 @@ const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
 
 constexpr ColorRef kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0x0000FF, kLightYellow = 0x80FFFF,
                    kGreen = 0x00FF00;
-
-std::vector<QStringList> ReadTable(const QString& path, const QString& table)
-{
-    std::vector<QStringList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            rows.push_back(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
-}
 
 workResultUowt DayResult(int user, const std::string& day, const char* code, const char* in, const char* out)
 {
@@ -235,8 +216,7 @@ TEST_F(DayReportTest, SavesTheListAsCsvWithNoTimesEmpty)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith(QByteArray("\xFF\xFE", 2)));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const QString text = Utf16FileText(bytes);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6); // title, four rows, the empty rest after the last CR LF
     EXPECT_EQ(lines[0], Text("IDS_S_REPORT_DAY_FILE_TITLE"));
@@ -276,7 +256,7 @@ TEST_F(DayReportTest, PrintWritesWorkResultThenShowsTheReportOfTheSearchedKind)
         EXPECT_TRUE(modals.AllAnswered()) << kind;
         EXPECT_TRUE(boxes.Texts().empty());
     }
-    const std::vector<QStringList> table = ReadTable(database, "work_result");
+    const std::vector<QStringList> table = ReadReportTable(database, "work_result");
     ASSERT_EQ(table.size(), 6u);
     EXPECT_EQ(table[0].mid(0, 5), (QStringList{"7", "2025-12-28", "Kim", "Sales", "Code H"}));
     EXPECT_EQ(table[0][17], "T-01");

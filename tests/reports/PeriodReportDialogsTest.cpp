@@ -13,6 +13,7 @@
 #include "platform/ui/CQuickList.h"
 #include "protocol/ClientSession.h"
 #include "protocol/records/RecordCodec.h"
+#include "reports/ReportFixture.h"
 #include "support/ModalAnswers.h"
 
 #include <QCalendarWidget>
@@ -39,26 +40,6 @@ namespace {
 // 2026-01-04 in the weekly warning: both across the year end.
 const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
 
-std::vector<QStringList> ReadTable(const QString& path, const QString& table)
-{
-    std::vector<QStringList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            rows.push_back(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
-}
-
 // The text of a PDF without its blanks (pdftotext guesses them from the glyph positions).
 QString PdfText(const QString& path)
 {
@@ -68,12 +49,6 @@ QString PdfText(const QString& path)
     EXPECT_EQ(process.exitCode(), 0);
     return QString::fromUtf8(process.readAllStandardOutput())
         .remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-QByteArray Utf16File(const QString& text)
-{
-    return QByteArray("\xFF\xFE", 2) +
-           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 QString Lines(const std::vector<QStringList>& lines)
@@ -358,7 +333,8 @@ TEST_F(ReportResultTest, PrintStoresTheRowsAndTheTotalsRowAndShowsWorkResult)
         Open();
         Search();
         const QString text = PrintToPdf("work_result.rpt", 4);
-        const std::vector<QStringList> rows = ReadTable(platform::ReportDatabasePath(), "work_total_result");
+        const std::vector<QStringList> rows =
+            ReadReportTable(platform::ReportDatabasePath(), "work_total_result");
         ASSERT_EQ(rows.size(), 4u);
         // user, names, t_work_day, no check-in, trips, vacations, lates, late time, no check-out,
         // early leaves and their time, absences, holidays, work, early work, overtime,
@@ -542,7 +518,8 @@ TEST_F(ReportOvertimeTest, ShowsTheTimeAboveTheThresholdInGreenExportsAndPrints)
               Utf16File(Text("IDS_S_REPORT_STAND_FILE_TITLE") + "\r\n" + Lines({kim, park, lee})));
 
     const QString text = PrintToPdf("work_standard.rpt", 3);
-    const std::vector<QStringList> rows = ReadTable(platform::ReportDatabasePath(), "work_total_result");
+    const std::vector<QStringList> rows =
+        ReadReportTable(platform::ReportDatabasePath(), "work_total_result");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0],
               (QStringList{"7",     "Kim", "Sales", "0",     "0",          "0",         "0",     "0",

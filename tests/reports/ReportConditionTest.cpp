@@ -6,6 +6,7 @@
 #include "platform/db/ReportDatabase.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
+#include "reports/ReportFixture.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
 #include "reports/corrections/CDlgModifyUserLogIds.h"
 #include "reports/output/CDlgReportView.h"
@@ -30,26 +31,6 @@ namespace {
 std::string T(const char* day, const char* hhmmss)
 {
     return std::string(day) + hhmmss;
-}
-
-std::vector<QStringList> ReadTable(const QString& path, const QString& table)
-{
-    std::vector<QStringList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            rows.push_back(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
 }
 
 // A month of day results that walks the conditions: a late day, an early
@@ -233,7 +214,7 @@ TEST_F(ConditionReport, PrintFillsTheConditionTableAndShowsItsReport)
     Click(kPrintButton);
     EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(boxes.Texts().empty());
-    const std::vector<QStringList> rows = ReadTable(database, "work_result_condition");
+    const std::vector<QStringList> rows = ReadReportTable(database, "work_result_condition");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (QStringList{"2024-03-04", "7", "Kim", "Sales", "Code W", "09:00", "18:00", "09:30",
                                     "18:00", Text("IDS_S_LATE") + Text("IDS_S_COMMA_LEAVE"), "note",

@@ -49,6 +49,21 @@ inline QByteArray Utf16Bytes(const QString& text)
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
+// A whole CSV file as the list export writes it: the byte order mark, then UTF-16LE.
+inline QByteArray Utf16File(const QString& text)
+{
+    return QByteArray("\xFF\xFE", 2) + Utf16Bytes(text);
+}
+
+// The text of such a file, after its byte order mark.
+inline QString Utf16FileText(const QByteArray& bytes)
+{
+    if (bytes.size() < 2)
+        return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
 template <class Dialog> class ReportFixture : public DialogFixture<Dialog> {
 public:
     ReportFixture() : clock(kReportToday)

@@ -8,6 +8,7 @@
 #include "platform/os/Clock.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
+#include "reports/ReportFixture.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
 #include "support/ModalAnswers.h"
 
@@ -26,31 +27,6 @@ namespace {
 
 // Wednesday: last week runs from Sunday 2025-12-28 to Saturday 2026-01-03.
 const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
-
-std::vector<QStringList> ReadTable(const QString& path, const QString& table)
-{
-    std::vector<QStringList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i).toString();
-            rows.push_back(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
-    return rows;
-}
-
-QByteArray Utf16(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
 
 workResultUowt DayResult(int user, const std::string& day, const char* in, const char* out)
 {
@@ -223,8 +199,7 @@ TEST_F(ReportUserTest, SavesQuotedCellsThatASpreadsheetReadsAsText)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const QString text = Utf16FileText(bytes);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 5); // title, three rows, the empty rest after the last CR LF
     EXPECT_EQ(lines[0], Text("IDS_S_REPORT_USER_FILE_TITLE"));
@@ -244,7 +219,7 @@ TEST_F(ReportUserTest, SavesQuotedCellsThatASpreadsheetReadsAsText)
     EXPECT_EQ(second[16], "=\"@Door\"");
     EXPECT_EQ(lines[4], "");
     file.seek(0);
-    EXPECT_TRUE(file.readAll().startsWith(QByteArray("\xFF\xFE", 2) + Utf16(lines[0])));
+    EXPECT_TRUE(file.readAll().startsWith(QByteArray("\xFF\xFE", 2) + Utf16Bytes(lines[0])));
 }
 
 TEST_F(ReportUserTest, PrintWritesWorkResultThenShowsUserRpt)
@@ -261,7 +236,7 @@ TEST_F(ReportUserTest, PrintWritesWorkResultThenShowsUserRpt)
     Click(kPrintButton);
     EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(boxes.Texts().empty());
-    const std::vector<QStringList> rows = ReadTable(platform::ReportDatabasePath(), "work_result");
+    const std::vector<QStringList> rows = ReadReportTable(platform::ReportDatabasePath(), "work_result");
     ASSERT_EQ(rows.size(), 3u);
     ASSERT_EQ(rows[0].size(), 19);
     EXPECT_EQ(rows[0].mid(0, 7),
