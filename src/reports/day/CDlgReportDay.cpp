@@ -6,6 +6,7 @@
 #include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportDayIds.h"
 #include "reports/day/DayRowColours.h"
+#include "reports/day/DayRowFields.h"
 #include "reports/day/SearchDayResults.h"
 #include "reports/output/ReportTableWriters.h"
 #include "text/UiText.h"
@@ -21,27 +22,13 @@ using namespace CDlgReportDayIds;
 
 namespace {
 
-enum Column {
-    kUserNumber,
-    kDay,
-    kName,
-    kDepartment,
-    kWorkName,
-    kAttend,
-    kLeave,
-    kLate,
-    kEarlyLeave,
-    kOvertime,
-    kEarlyWork,
-    kExtension,
-    kNight,
-    kResult,
-    kRealWork,
-    kWeightedWork,
-    kInTerminal,
-    kOutTerminal,
-    kColumnCount
-};
+// The list's columns: the user number, then the day row's fields.
+constexpr int kUserNumber = 0;
+constexpr int Column(DayRowField field)
+{
+    return field + 1;
+}
+constexpr int kColumnCount = Column(kDayRowFieldCount);
 
 // The kinds in combo order, with their texts and the report file each prints.
 struct KindEntry {
@@ -62,7 +49,8 @@ ReportFrameSpec DaySpec()
     spec.csvTitleKey = "IDS_S_REPORT_DAY_FILE_TITLE";
     spec.csv.cellsPerLine = kColumnCount;
     spec.csv.emptiedTexts = {QStringLiteral("--:--")};
-    spec.csv.freeTextCells = {kName, kDepartment, kWorkName, kResult, kInTerminal, kOutTerminal};
+    spec.csv.freeTextCells = {Column(kFieldUserName), Column(kFieldDeptName),   Column(kFieldWorkName),
+                              Column(kFieldResult),   Column(kFieldInTerminal), Column(kFieldOutTerminal)};
     return spec;
 }
 
@@ -146,52 +134,16 @@ bool CDlgReportDay::SearchRows(const ReportQuery& query, std::vector<DayResultRo
 
 QString CDlgReportDay::CellText(const DayResultRow& row, int column) const
 {
-    switch (column) {
-    case kUserNumber:
-        return QString::number(row.userNumber);
-    case kDay:
-        return row.day.text();
-    case kName:
-        return row.userName.text();
-    case kDepartment:
-        return row.deptName.text();
-    case kWorkName:
-        return row.workName.text();
-    case kAttend:
-        return row.attend.text();
-    case kLeave:
-        return row.leave.text();
-    case kLate:
-        return row.late.text();
-    case kEarlyLeave:
-        return row.earlyLeave.text();
-    case kOvertime:
-        return row.overtime.text();
-    case kEarlyWork:
-        return row.earlyWork.text();
-    case kExtension:
-        return row.extension.text();
-    case kNight:
-        return row.night.text();
-    case kResult:
-        return row.result.text();
-    case kRealWork:
-        return row.realWork.text();
-    case kWeightedWork:
-        return row.weightedWork.text();
-    case kInTerminal:
-        return row.inTerminal.text();
-    case kOutTerminal:
-        return row.outTerminal.text();
-    default:
-        return {};
-    }
+    return column == kUserNumber ? QString::number(row.userNumber) : DayRowFieldText(row, column - 1);
 }
 
 void CDlgReportDay::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
     PaintDayRowCell(row, cell, colourTexts_,
-                    {.day = kDay, .work = kWorkName, .result = kResult, .silverPlainHolidayResult = true});
+                    {.day = Column(kFieldDay),
+                     .work = Column(kFieldWorkName),
+                     .result = Column(kFieldResult),
+                     .silverPlainHolidayResult = true});
     if (row.day.isEmpty()) // a summary row
         PaintCell(cell, cell_colours::kBlack, cell_colours::kGreen);
 }

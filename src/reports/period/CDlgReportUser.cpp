@@ -3,6 +3,7 @@
 #include "protocol/CBaseController.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
 #include "reports/day/DayRowColours.h"
+#include "reports/day/DayRowFields.h"
 #include "reports/output/ReportTableWriters.h"
 #include "reports/period/CDlgReportUserIds.h"
 #include "text/UiText.h"
@@ -15,27 +16,6 @@ using namespace CDlgReportUserIds;
 
 namespace {
 
-enum Column {
-    kDay,
-    kUser,
-    kDepartment,
-    kWork,
-    kAttend,
-    kLeave,
-    kLate,
-    kEarlyLeave,
-    kOvertime,
-    kEarlyWork,
-    kExtension,
-    kNight,
-    kResult,
-    kRealWork,
-    kWeightedWork,
-    kInTerminal,
-    kOutTerminal,
-    kColumnCount
-};
-
 ReportFrameSpec UserSpec()
 {
     ReportFrameSpec spec;
@@ -47,9 +27,10 @@ ReportFrameSpec UserSpec()
     spec.referenceLists = kEnvironmentList | kUserList | kDepartmentList | kTimeCodeList;
     spec.labelHeight = 18;
     spec.csvTitleKey = "IDS_S_REPORT_USER_FILE_TITLE";
-    spec.csv.cellsPerLine = kColumnCount;
+    spec.csv.cellsPerLine = kDayRowFieldCount;
     spec.csv.emptiedTexts = {QStringLiteral("--:--")};
-    spec.csv.freeTextCells = {kUser, kDepartment, kWork, kResult, kInTerminal, kOutTerminal};
+    spec.csv.freeTextCells = {kFieldUserName, kFieldDeptName,   kFieldWorkName,
+                              kFieldResult,   kFieldInTerminal, kFieldOutTerminal};
     spec.csv.form = ListCsvFormat::CellForm::EqualsQuoted;
     spec.reportFile = "user.rpt";
     return spec;
@@ -128,49 +109,13 @@ bool CDlgReportUser::SearchRows(const ReportQuery& query, std::vector<DayResultR
 
 QString CDlgReportUser::CellText(const DayResultRow& row, int column) const
 {
-    switch (column) {
-    case kDay:
-        return row.day;
-    case kUser:
-        return row.userName;
-    case kDepartment:
-        return row.deptName;
-    case kWork:
-        return row.workName;
-    case kAttend:
-        return row.attend;
-    case kLeave:
-        return row.leave;
-    case kLate:
-        return row.late;
-    case kEarlyLeave:
-        return row.earlyLeave;
-    case kOvertime:
-        return row.overtime;
-    case kEarlyWork:
-        return row.earlyWork;
-    case kExtension:
-        return row.extension;
-    case kNight:
-        return row.night;
-    case kResult:
-        return row.result;
-    case kRealWork:
-        return row.realWork;
-    case kWeightedWork:
-        return row.weightedWork;
-    case kInTerminal:
-        return row.inTerminal;
-    case kOutTerminal:
-        return row.outTerminal;
-    default:
-        return {};
-    }
+    return DayRowFieldText(row, column);
 }
 
 void CDlgReportUser::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
-    PaintDayRowCell(row, cell, colourTexts_, {.day = kDay, .work = kWork, .result = kResult});
+    PaintDayRowCell(row, cell, colourTexts_,
+                    {.day = kFieldDay, .work = kFieldWorkName, .result = kFieldResult});
 }
 
 bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
