@@ -234,6 +234,19 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
         if (!tableColumns.contains(field))
             return fileFault(QStringLiteral("the table '%1' has no column '%2'").arg(layout_.table, field));
 
+    // A group's rows run together whatever order they were written in: a
+    // grouped report reads a copy sorted by the group's column (rows of one
+    // value in the order they were written), made once here.
+    source_ = Quoted(layout_.table);
+    if (layout_.group) {
+        QSqlQuery sort(database_->Connection());
+        if (!sort.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_rows")) ||
+            !sort.exec(QStringLiteral("CREATE TEMP TABLE report_rows AS SELECT * FROM %1 ORDER BY %2, rowid")
+                           .arg(Quoted(layout_.table), Quoted(layout_.group->field))))
+            return databaseFault(sort.lastError());
+        source_ = QStringLiteral("temp.report_rows");
+    }
+
     // Geometry, in layout units.
     geometry_ = std::make_unique<Geometry>();
     Geometry& g = *geometry_;
@@ -317,7 +330,7 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
     QSqlQuery query(database_->Connection());
     query.setForwardOnly(true);
     if (!query.exec(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), Quoted(layout_.table))))
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), source_)))
         return databaseFault(query.lastError());
     Rows rows(std::move(query), 0);
     Cursor cursor;
@@ -338,7 +351,7 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
     for (const QString& field : fields_)
         all << Quoted(field);
     if (!first.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                        .arg(all.join(u','), Quoted(layout_.table))))
+                        .arg(all.join(u','), source_)))
         return databaseFault(first.lastError());
     firstRow_.clear();
     if (first.next())
@@ -606,7 +619,7 @@ bool ReportDocument::PaintPage(int index, QPainter& painter, double scale, Repor
     QSqlQuery query(database_->Connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid >= ? ORDER BY rowid LIMIT ?")
-                      .arg(select.join(u','), Quoted(layout_.table)));
+                      .arg(select.join(u','), source_));
     query.addBindValue(page.rowid);
     query.addBindValue(limit);
     if (!query.exec()) {

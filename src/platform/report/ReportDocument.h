@@ -64,6 +64,7 @@ private:
     std::unique_ptr<ReportDatabase> database_;
     std::unique_ptr<Geometry> geometry_;
     QStringList fields_;   // the table columns read, in SELECT order
+    QString source_;       // what the rows are read from: the table, or its copy in group order
     QStringList firstRow_; // for placeholders outside groups
     std::vector<Page> pages_;
     qint64 rowCount_ = 0;

@@ -262,15 +262,18 @@ TEST_F(ReportRuntime, TheTerminalLogRendersToAPdfWhoseTextReadsBack)
     }
 }
 
-TEST_F(ReportRuntime, GroupsCarryTheirTotalsAcrossPageBreaks)
+TEST_F(ReportRuntime, GroupsRunTogetherAndCarryTheirTotalsAcrossPageBreaks)
 {
+    // Written with the groups interleaved (every ninth row a store's), as a
+    // server's order may leave them.
     std::vector<OutReturnRow> rows;
     for (int i = 0; i < 90; ++i) {
         OutReturnRow row;
+        const bool store = i % 9 == 0;
         row.recordTime = QStringLiteral("2024-03-01 10:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'));
         row.userNumber = i;
-        row.deptName = i < 70 ? QStringLiteral("Plant") : QStringLiteral("Store");
-        row.duration = i < 70 ? QStringLiteral("01:30") : QStringLiteral("00:15");
+        row.deptName = store ? QStringLiteral("Store") : QStringLiteral("Plant");
+        row.duration = store ? QStringLiteral("00:15") : QStringLiteral("01:30");
         rows.push_back(row);
     }
     ASSERT_TRUE(WriteOutInTable(rows));
@@ -293,10 +296,13 @@ footer text="p{page}/{pages}"
     ASSERT_TRUE(ExportReportPdf(document, pdf, &error));
     const QString text = PdfPages(pdf).join(u'\f');
     EXPECT_EQ(text.count("Dept Plant"), 1);
-    EXPECT_TRUE(text.contains(QRegularExpression("Plant: 70 outings\\s+70\\s+105:00"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Store: 20 outings\\s+20\\s+5:00"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("\\s90\\s+110:00\\s+All: 90")));
-    EXPECT_LT(text.indexOf("Plant: 70"), text.indexOf("Dept Store"));
+    EXPECT_EQ(text.count("Dept Store"), 1);
+    EXPECT_TRUE(text.contains(QRegularExpression("Plant: 80 outings\\s+80\\s+120:00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Store: 10 outings\\s+10\\s+2:30"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\\s90\\s+122:30\\s+All: 90")));
+    EXPECT_LT(text.indexOf("Plant: 80"), text.indexOf("Dept Store"));
+    // Inside a group the rows keep their written order: the store's first row is user 0.
+    EXPECT_TRUE(text.contains(QRegularExpression("Dept Store\\s+2024-03-01 10:00:00\\s+0\\s"))) << text.toStdString();
 }
 
 TEST_F(ReportRuntime, AnEmptyTableIsOnePageAndAnUnwritablePdfIsRefused)
