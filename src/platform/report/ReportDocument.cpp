@@ -329,8 +329,7 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
     }
     QSqlQuery query(database_->Connection());
     query.setForwardOnly(true);
-    if (!query.exec(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), source_)))
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), source_)))
         return databaseFault(query.lastError());
     Rows rows(std::move(query), 0);
     Cursor cursor;
@@ -350,8 +349,7 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
     QStringList all;
     for (const QString& field : fields_)
         all << Quoted(field);
-    if (!first.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                        .arg(all.join(u','), source_)))
+    if (!first.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1").arg(all.join(u','), source_)))
         return databaseFault(first.lastError());
     firstRow_.clear();
     if (first.next())

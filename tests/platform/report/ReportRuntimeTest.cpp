@@ -302,7 +302,8 @@ footer text="p{page}/{pages}"
     EXPECT_TRUE(text.contains(QRegularExpression("\\s90\\s+122:30\\s+All: 90")));
     EXPECT_LT(text.indexOf("Plant: 80"), text.indexOf("Dept Store"));
     // Inside a group the rows keep their written order: the store's first row is user 0.
-    EXPECT_TRUE(text.contains(QRegularExpression("Dept Store\\s+2024-03-01 10:00:00\\s+0\\s"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Dept Store\\s+2024-03-01 10:00:00\\s+0\\s")))
+        << text.toStdString();
 }
 
 TEST_F(ReportRuntime, AnEmptyTableIsOnePageAndAnUnwritablePdfIsRefused)
