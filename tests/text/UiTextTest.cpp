@@ -100,3 +100,21 @@ TEST(UiTextFiles, CarryEveryKeyTheCodeUses)
                 << qPrintable(key) << " has no text in " << file;
     }
 }
+
+// The first text of a key is the one shown, so a second one for the same
+// key is a text nobody sees.
+TEST(UiTextFiles, HoldEachKeyOnce)
+{
+    const QRegularExpression entry(QStringLiteral("^\\s*(IDS_[A-Za-z0-9_]+)\\s*="),
+                                   QRegularExpression::MultilineOption);
+    for (const char* file : {"lang_eng.ini", "lang_kor.ini"}) {
+        QFile f(SourceDir() + "/resources/system/" + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        QSet<QString> seen;
+        for (auto m = entry.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+            const QString key = m.next().captured(1).toUpper();
+            EXPECT_FALSE(seen.contains(key)) << qPrintable(key) << " has two texts in " << file;
+            seen.insert(key);
+        }
+    }
+}

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace ReportFrameIds;
@@ -143,9 +144,15 @@ bool CReportDialog::OnInitDialog()
                      {IDCANCEL, "IDS_S_CLOSE"}});
     if (GetDlgItem(kPrintButton))
         SetDlgItemTexts({{kPrintButton, "IDS_S_PRINT"}});
-    if (byDepartment)
+    // A check box that a label of the template names shows no text of its own.
+    const auto labelled = [this](int id) {
+        const QWidget* check = GetDlgItem(id);
+        const auto labels = findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [check](QLabel* l) { return l->buddy() == check; });
+    };
+    if (byDepartment && !labelled(kIncludeSubCheck))
         SetDlgItemTexts({{kIncludeSubCheck, "IDS_S_REPORT_INCLUDE_SUB"}});
-    if (spec_.colourCheck)
+    if (spec_.colourCheck && !labelled(kColourCheck))
         SetDlgItemTexts({{kColourCheck, "IDS_S_REPORT_COLOURS"}});
     if (!OnInitReport())
         return false;
