@@ -309,7 +309,9 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             if (present) {
                 const int start = OffsetMinutes(code->start);
                 const int in = start - between(5, 40) + (roll >= 90 ? between(10, 50) : 0); // some are late
-                const int out = OffsetMinutes(code->end) + between(0, 120) - (roll >= 96 ? 90 : 0);
+                // The platform cell is in a crunch and stays late, past the weekly threshold.
+                const int late = user.dept_code.view() == "1311" ? between(120, 200) : between(0, 120);
+                const int out = OffsetMinutes(code->end) + late - (roll >= 96 ? 90 : 0);
                 result.check_in = Stamp(day, in);
                 result.in_terminal = Narrow(terminalNames[terminal[4] - '1']);
                 workLog inLog;

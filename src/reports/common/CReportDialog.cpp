@@ -11,6 +11,7 @@
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -106,8 +107,13 @@ bool CReportDialog::OnInitDialog()
     total->setMinimumHeight(std::max(spec_.labelHeight, total->sizeHint().height()));
     total->clear();
 
-    for (int i = 0; i < 4; ++i)
+    // The presets are a group of their own: choosing one leaves a report's
+    // own radios (a kind, a condition) beside them as they are.
+    auto* presets = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        presets->addButton(Control<QRadioButton>(spec_.presetRadios[static_cast<std::size_t>(i)]));
         OnCommand(spec_.presetRadios[static_cast<std::size_t>(i)], [this, i] { ApplyPreset(i); });
+    }
     for (int id : {kFirstDayPicker, kLastDayPicker}) {
         auto* picker = Control<QDateEdit>(id);
         picker->setCalendarPopup(true);
