@@ -303,6 +303,9 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             else if (code == &kCodes[7])
                 result.remark = Narrow(roll % 2 ? "부산 고객사 (Client in Busan)" : "전시회 (Trade fair)");
             SetWindows(result, day, *code);
+            // Weighted work time: basic work as it is, extra time at one and a half.
+            result.basic_time_number = 1.0;
+            result.early_time_number = result.extension_time_number = result.night_work_time_number = 1.5;
             const char* terminal = kTerminals[user.dept_code.view() == "2100" ? 1 : 0];
             const bool present = code->kind == std::string("10") && roll >= 8; // 6 and 7: absent
             const bool finished = day < today || QTime::currentTime().hour() >= 19;
