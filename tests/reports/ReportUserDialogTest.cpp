@@ -222,8 +222,10 @@ TEST_F(ReportUserTest, SavesQuotedCellsThatASpreadsheetReadsAsText)
     EXPECT_TRUE(boxes.Texts().empty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // UTF-16 has no terminator in the file: read its length, not up to a zero.
     const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(file.readAll().constData() + 2));
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 5); // title, three rows, the empty rest after the last CR LF
     EXPECT_EQ(lines[0], Text("IDS_S_REPORT_USER_FILE_TITLE"));
