@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -91,6 +92,25 @@ TEST_F(DemoDataTest, ServesAnInstallationThroughTheClientsRequests)
     CBaseController::RecordList<kov_protocol::workResultUowt> results;
     ASSERT_TRUE(requests.GetUserWorkResults(Day(today.addDays(-30)), Day(today), 1001, results));
     EXPECT_GE(results.size(), 15u);
+    // The month has days of every kind, for the holiday, vacation and trip
+    // reports: the 25th is a public holiday for everyone.
+    CBaseController::RecordList<kov_protocol::workResultUowt> month;
+    ASSERT_TRUE(requests.GetWorkResults(Day(today.addDays(-30)), Day(today), 0, month));
+    std::map<std::string, std::string> kindOfCode;
+    for (const auto& c : timeCodes)
+        kindOfCode[c->code.str()] = c->kind.str();
+    std::map<std::string, int> dayKinds;
+    int onTheHoliday = 0;
+    for (const auto& r : month) {
+        ++dayKinds[kindOfCode[r->work_code.str()]];
+        if (r->day.view() == "20261225") {
+            ++onTheHoliday;
+            EXPECT_EQ(kindOfCode[r->work_code.str()], "20") << r->user_number;
+        }
+    }
+    for (const char* kind : {"10", "20", "30", "40"})
+        EXPECT_GT(dayKinds[kind], 0) << kind;
+    EXPECT_EQ(onTheHoliday, 48);
     CBaseController::RecordList<kov_protocol::workLog> logs;
     ASSERT_TRUE(requests.GetWorkLogs(Day(today.addDays(-30)), Day(today), 1001, logs));
     EXPECT_FALSE(logs.empty());

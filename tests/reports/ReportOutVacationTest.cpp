@@ -226,6 +226,11 @@ TEST_F(VacationReportTest, ListsTheDaysOfTheChosenKindForEveryoneOrADepartment)
     EXPECT_EQ(Item<QComboBox>(kReportKindCombo)->currentText(), Text("IDS_S_EACH_DAY"));
     EXPECT_EQ(Day(kFirstDayPicker), kReportToday.date()); // no preset on opening
     LastWeek();
+    // The kind radios are a group of their own beside the presets.
+    EXPECT_TRUE(Item<QRadioButton>(kHolidayRadio)->isChecked());
+    Choose(kVacationRadio);
+    EXPECT_TRUE(Item<QRadioButton>(kLastWeekRadioAlt)->isChecked());
+    Choose(kHolidayRadio);
 
     Search();
     EXPECT_TRUE(boxes.Texts().empty());

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <random>
 #include <string>
 
@@ -118,6 +119,33 @@ bool IsWorkday(const QDate& day)
     return day.dayOfWeek() <= 5;
 }
 
+// The public holidays of a fixed date (month, day).
+constexpr std::array<std::pair<int, int>, 8> kPublicHolidays{
+    {{1, 1}, {3, 1}, {5, 5}, {6, 6}, {8, 15}, {10, 3}, {10, 9}, {12, 25}}};
+
+// The holidays that fall on work days of the results' month (so that the
+// holiday report has rows): the public holidays, or, where none falls on a
+// work day, the company's foundation day on the first work day of the
+// month's second week.
+std::map<QDate, const Code*> HolidaysOf(const QDate& first, const QDate& last)
+{
+    std::map<QDate, const Code*> holidays;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        for (const auto& [month, dayOfMonth] : kPublicHolidays) {
+            if (IsWorkday(day) && day.month() == month && day.day() == dayOfMonth)
+                holidays[day] = &kCodes[3];
+        }
+    }
+    if (holidays.empty()) {
+        QDate day = first.addDays(7);
+        while (!IsWorkday(day))
+            day = day.addDays(1);
+        if (day <= last)
+            holidays[day] = &kCodes[4];
+    }
+    return holidays;
+}
+
 } // namespace
 
 void SeedDemoData(peer::Store& store, const QDate& today)
@@ -162,9 +190,11 @@ void SeedDemoData(peer::Store& store, const QDate& today)
         code.in_to = c.inTo;
         code.out_from = c.outFrom;
         code.out_to = c.outTo;
-        for (auto* field : {&code.early_min, &code.early_deduction, &code.extension_deduction,
-                            &code.overtime_min, &code.overtime_max})
+        for (auto* field :
+             {&code.early_min, &code.early_deduction, &code.extension_deduction, &code.overtime_min})
             *field = "0000";
+        // Time past the end counts as overtime, up to four hours a day.
+        code.overtime_max = "0400";
         code.early_max = "0200";
         code.extension_min = "0030";
         code.extension_max = "0400";
@@ -212,6 +242,13 @@ void SeedDemoData(peer::Store& store, const QDate& today)
     nightShift.group_name = Narrow("야간 (Night shift)");
     store.AddGroup(nightShift, {2005, 2006, 2007, 2008});
 
+    const QDate firstResultDay = today.addDays(-30);
+    const std::map<QDate, const Code*> holidays = HolidaysOf(firstResultDay, today);
+    const auto holidayOn = [&holidays](const QDate& day) -> const Code* {
+        const auto found = holidays.find(day);
+        return found == holidays.end() ? nullptr : found->second;
+    };
+
     // Schedules for this month and the next, from the standard code on work days.
     const QDate firstDay(today.year(), today.month(), 1);
     const QDate lastScheduled = firstDay.addMonths(2).addDays(-1);
@@ -220,7 +257,7 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             wkDeptSchedule schedule;
             schedule.dept_code = d.code;
             schedule.date = DayText(day);
-            const Code& code = IsWorkday(day) ? kCodes[0] : kCodes[3];
+            const Code& code = holidayOn(day) ? *holidayOn(day) : IsWorkday(day) ? kCodes[0] : kCodes[3];
             schedule.work_code = code.code;
             SetWindows(schedule, day, code);
             store.AddDeptSchedule(schedule);
@@ -231,7 +268,8 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             wkUserSchedule schedule;
             schedule.day = DayText(day);
             schedule.user_number = user.user_number;
-            const Code& code = !IsWorkday(day)              ? kCodes[3]
+            const Code& code = holidayOn(day)               ? *holidayOn(day)
+                               : !IsWorkday(day)            ? kCodes[3]
                                : user.user_number % 10 == 3 ? kCodes[1]
                                                             : kCodes[0];
             schedule.work_code = code.code;
@@ -240,8 +278,9 @@ void SeedDemoData(peer::Store& store, const QDate& today)
         }
     }
 
-    // A month of day results up to today, with the terminal logs and outings behind them.
-    for (QDate day = today.addDays(-30); day <= today; day = day.addDays(1)) {
+    // A month of day results up to today, with the terminal logs and outings
+    // behind them; on a holiday everyone has the holiday's code and stays away.
+    for (QDate day = firstResultDay; day <= today; day = day.addDays(1)) {
         if (!IsWorkday(day))
             continue;
         for (const wkUser& user : users) {
@@ -252,11 +291,17 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             result.day = DayText(day);
             result.user_number = user.user_number;
             const Code* code = user.user_number % 10 == 3 ? &kCodes[1] : &kCodes[0];
-            if (roll < 4)
+            if (const Code* holiday = holidayOn(day))
+                code = holiday;
+            else if (roll < 4)
                 code = &kCodes[5]; // annual leave
             else if (roll < 6)
                 code = &kCodes[7]; // on a trip
             result.work_code = code->code;
+            if (code == &kCodes[5])
+                result.remark = Narrow(roll % 2 ? "가족 행사 (Family event)" : "개인 사유 (Personal)");
+            else if (code == &kCodes[7])
+                result.remark = Narrow(roll % 2 ? "부산 고객사 (Client in Busan)" : "전시회 (Trade fair)");
             SetWindows(result, day, *code);
             // The company's rules: late arrival and early leave count, work
             // before the start and after the end is weighted half again,
@@ -276,7 +321,9 @@ void SeedDemoData(peer::Store& store, const QDate& today)
             if (present) {
                 const int start = OffsetMinutes(code->start);
                 const int in = start - between(5, 40) + (roll >= 90 ? between(10, 50) : 0); // some are late
-                const int out = OffsetMinutes(code->end) + between(0, 120) - (roll >= 96 ? 90 : 0);
+                // The platform cell is in a crunch and stays late, past the weekly threshold.
+                const int late = user.dept_code.view() == "1311" ? between(120, 200) : between(0, 120);
+                const int out = OffsetMinutes(code->end) + late - (roll >= 96 ? 90 : 0);
                 result.check_in = Stamp(day, in);
                 result.in_terminal = Narrow(terminalNames[terminal[4] - '1']);
                 workLog inLog;

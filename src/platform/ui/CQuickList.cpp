@@ -1,5 +1,7 @@
 #include "platform/ui/CQuickList.h"
 
+#include "platform/ui/MnemonicText.h"
+
 #include <QColor>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -159,7 +161,8 @@ void CQuickList::SetCellRequestHandler(QuickListCellRequest request)
 
 int CQuickList::InsertColumn(int index, const QString& title, Qt::Alignment alignment, int width)
 {
-    model_->InsertColumn(index, title, alignment);
+    // A heading has no mnemonic; a label's text serves it as it shows.
+    model_->InsertColumn(index, WithoutMnemonic(title), alignment);
     const int column = std::clamp(index, 0, model_->columnCount() - 1);
     setColumnWidth(column, width);
     return column;

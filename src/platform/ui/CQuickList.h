@@ -58,6 +58,7 @@ public:
     explicit CQuickList(QWidget* parent = nullptr);
 
     void SetCellRequestHandler(QuickListCellRequest request);
+    // The title shows without its mnemonic mark (a label's UI text serves).
     int InsertColumn(int index, const QString& title, Qt::Alignment alignment, int width);
     int GetColumnCount() const { return model_->columnCount(); }
 

@@ -1,26 +1,8 @@
 #include "platform/ui/cdxCRotBevelLine.h"
 
+#include "platform/ui/MnemonicText.h"
+
 #include <QPainter>
-#include <QRegularExpression>
-
-namespace {
-
-// A heading has nothing to focus, so a label text's mnemonic mark is not
-// shown: "(&C)" goes as a whole, "&c" shows as "c" and "&&" as "&".
-QString WithoutMnemonic(QString text)
-{
-    static const QRegularExpression marked(QStringLiteral("\\s*\\(&[^&)]\\)"));
-    text.remove(marked);
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
-} // namespace
 
 cdxCRotBevelLine::cdxCRotBevelLine(QWidget* parent) : QWidget(parent)
 {

@@ -11,6 +11,7 @@
 #include "text/UiFormat.h"
 #include "text/UiText.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace ReportFrameIds;
@@ -105,8 +107,13 @@ bool CReportDialog::OnInitDialog()
     total->setMinimumHeight(std::max(spec_.labelHeight, total->sizeHint().height()));
     total->clear();
 
-    for (int i = 0; i < 4; ++i)
+    // The presets are a group of their own: choosing one leaves a report's
+    // own radios (a kind, a condition) beside them as they are.
+    auto* presets = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        presets->addButton(Control<QRadioButton>(spec_.presetRadios[static_cast<std::size_t>(i)]));
         OnCommand(spec_.presetRadios[static_cast<std::size_t>(i)], [this, i] { ApplyPreset(i); });
+    }
     for (int id : {kFirstDayPicker, kLastDayPicker}) {
         auto* picker = Control<QDateEdit>(id);
         picker->setCalendarPopup(true);
@@ -143,9 +150,15 @@ bool CReportDialog::OnInitDialog()
                      {IDCANCEL, "IDS_S_CLOSE"}});
     if (GetDlgItem(kPrintButton))
         SetDlgItemTexts({{kPrintButton, "IDS_S_PRINT"}});
-    if (byDepartment)
+    // A check box that a label of the template names shows no text of its own.
+    const auto labelled = [this](int id) {
+        const QWidget* check = GetDlgItem(id);
+        const auto labels = findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [check](QLabel* l) { return l->buddy() == check; });
+    };
+    if (byDepartment && !labelled(kIncludeSubCheck))
         SetDlgItemTexts({{kIncludeSubCheck, "IDS_S_REPORT_INCLUDE_SUB"}});
-    if (spec_.colourCheck)
+    if (spec_.colourCheck && !labelled(kColourCheck))
         SetDlgItemTexts({{kColourCheck, "IDS_S_REPORT_COLOURS"}});
     if (!OnInitReport())
         return false;
