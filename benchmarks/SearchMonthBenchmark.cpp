@@ -369,18 +369,16 @@ void BM_DayReportFirstScreen(benchmark::State& state)
 }
 
 // The rows the day report prints after that search (by day: day_day.rpt).
-const std::vector<DayResultRow>& PrintedRows()
+const DayRowVector& PrintedRows()
 {
-    static const std::vector<DayResultRow> rows = [] {
+    static const DayRowVector rows = [] {
         Served& s = ServedMonth(5000);
         const bench::Session session(s.server.Port(), bench::Key());
         DaySearchOutcome outcome = SearchDayResults(MonthSearch(s, DayReportKind::EachDay));
         s.server.ClearReceived();
         if (!outcome.succeeded)
             throw std::runtime_error("the search failed");
-        // As the dialog keeps them.
-        return std::vector<DayResultRow>(std::make_move_iterator(outcome.rows.rows.begin()),
-                                         std::make_move_iterator(outcome.rows.rows.end()));
+        return std::move(outcome.rows.rows);
     }();
     return rows;
 }
@@ -403,7 +401,7 @@ QByteArray CsvField(const QString& text)
 
 // The rows as CSV, one line per row with the values the table writer
 // stores, in the table's column order.
-void WriteRowsCsv(const std::vector<DayResultRow>& rows, const QString& path)
+void WriteRowsCsv(const DayRowVector& rows, const QString& path)
 {
     QByteArray text;
     for (const DayResultRow& r : rows) {
@@ -458,7 +456,7 @@ bool ShellImport(const QString& database, const QString& csv)
 // write_per_import, the median ratio per iteration (the target is 1.5 at most).
 void BM_DayReportPrintTable(benchmark::State& state)
 {
-    const std::vector<DayResultRow>& rows = PrintedRows();
+    const DayRowVector& rows = PrintedRows();
     const QString csv = Folder().filePath(QStringLiteral("work_result.csv"));
     const QString shellDatabase = Folder().filePath(QStringLiteral("shell.db"));
     WriteRowsCsv(rows, csv);
@@ -500,7 +498,7 @@ void BM_DayReportPrintTable(benchmark::State& state)
 // to the first page painted in the preview.
 void BM_DayReportFirstPreviewPage(benchmark::State& state)
 {
-    const std::vector<DayResultRow>& rows = PrintedRows();
+    const DayRowVector& rows = PrintedRows();
     if (!WriteWorkResultTable(rows)) {
         state.SkipWithError("the write failed");
         return;

@@ -616,9 +616,9 @@ DayRows DeriveDayRows(const DayResultRecords& results, const DayRowContext& cont
     return Derive(RecordsSource(results), context, kind, lastDay, filters);
 }
 
-CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
-                                       const QString& shownDay, const DayResultList& corrected,
-                                       const DayRowContext& context, DayReportKind kind)
+CorrectedDayChange ReplaceCorrectedDay(DayRowVector& rows, std::int32_t userNumber, const QString& shownDay,
+                                       const DayResultList& corrected, const DayRowContext& context,
+                                       DayReportKind kind)
 {
     const auto ofTheDay = [&](const DayResultRow& row) {
         return row.userNumber == userNumber && !row.day.isEmpty() && row.day.text() == shownDay;

@@ -109,7 +109,7 @@ bool WriteVacationTable(const std::vector<DayResultRow>& rows, const ReportPerio
         busy);
 }
 
-bool WriteWorkResultTable(const std::vector<DayResultRow>& rows, BusyIndicator* busy)
+bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy)
 {
     static const QStringList columns =
         Names({"user_id", "day", "user_name", "depart_name", "work_name", "attend", "leave", "t1", "t2",

@@ -2,6 +2,7 @@
 
 #include "reports/corrections/OutReturnRow.h"
 #include "reports/day/DayResultRow.h"
+#include "reports/day/DayRows.h"
 #include "reports/period/TotalResultRow.h"
 #include "reports/period/WorkLogRow.h"
 
@@ -38,7 +39,7 @@ bool WriteVacationTable(const std::vector<DayResultRow>& rows, const ReportPerio
                         BusyIndicator* busy = nullptr);
 
 // work_result from the day report's or the per-user report's rows, summary rows included.
-bool WriteWorkResultTable(const std::vector<DayResultRow>& rows, BusyIndicator* busy = nullptr);
+bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy = nullptr);
 
 // work_out_in from the out/return rows.
 bool WriteOutInTable(const std::vector<OutReturnRow>& rows, BusyIndicator* busy = nullptr);
