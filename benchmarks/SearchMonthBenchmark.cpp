@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -448,6 +449,19 @@ bool ShellImport(const QString& database, const QString& csv)
            shell.exitCode() == 0 && shell.readAllStandardError().isEmpty();
 }
 
+// The number of rows of table work_result in a database file.
+std::size_t StoredRows(const QString& database)
+{
+    platform::ReportDatabase db;
+    platform::DatabaseError error;
+    if (!db.Open(database, &error))
+        return 0;
+    QSqlQuery query(db.Connection());
+    return query.exec(QStringLiteral("SELECT count(*) FROM work_result")) && query.next()
+               ? static_cast<std::size_t>(query.value(0).toLongLong())
+               : 0;
+}
+
 // The print's table write (WriteWorkResultTable into the report database)
 // beside the sqlite3 shell's import of the same rows from a CSV written
 // beforehand into an identical table of a second file (made by the same
@@ -488,6 +502,8 @@ void BM_DayReportPrintTable(benchmark::State& state)
         imports.push_back(import);
         ratios.push_back(write / import);
     }
+    if (StoredRows(platform::ReportDatabasePath()) != rows.size() || StoredRows(shellDatabase) != rows.size())
+        state.SkipWithError("a table does not hold the rows");
     state.counters["rows"] = static_cast<double>(rows.size());
     state.counters["import_ms"] = Median(imports) * 1e3;
     state.counters["write_per_import"] = Median(ratios);
