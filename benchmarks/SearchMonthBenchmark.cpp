@@ -405,28 +405,13 @@ QByteArray CsvField(const QString& text)
 void WriteRowsCsv(const DayRowVector& rows, const QString& path)
 {
     QByteArray text;
+    std::vector<platform::ReportValue> values;
     for (const DayResultRow& r : rows) {
-        const QString values[] = {QString::number(r.userNumber),
-                                  r.day,
-                                  r.userName,
-                                  r.deptName,
-                                  r.workName,
-                                  r.attend,
-                                  r.leave,
-                                  r.late,
-                                  r.earlyLeave,
-                                  r.overtime,
-                                  r.earlyWork,
-                                  r.extension,
-                                  r.night,
-                                  r.result,
-                                  r.realWork,
-                                  r.weightedWork,
-                                  r.remark,
-                                  r.inTerminal,
-                                  r.outTerminal};
-        for (const QString& value : values)
-            text += CsvField(value) + ',';
+        WorkResultValues(r, values);
+        for (const platform::ReportValue& value : values) {
+            const auto* number = std::get_if<std::int32_t>(&value);
+            text += CsvField(number ? QString::number(*number) : std::get<QString>(value)) + ',';
+        }
         text.back() = '\n';
     }
     QFile file(path);

@@ -109,6 +109,29 @@ bool WriteVacationTable(const std::vector<DayResultRow>& rows, const ReportPerio
         busy);
 }
 
+void WorkResultValues(const DayResultRow& r, std::vector<ReportValue>& v)
+{
+    v = {QString::number(r.userNumber),
+         r.day,
+         r.userName,
+         r.deptName,
+         r.workName,
+         r.attend,
+         r.leave,
+         r.late,
+         r.earlyLeave,
+         r.overtime,
+         r.earlyWork,
+         r.extension,
+         r.night,
+         r.result,
+         r.realWork,
+         r.weightedWork,
+         r.remark,
+         r.inTerminal,
+         r.outTerminal};
+}
+
 bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy)
 {
     static const QStringList columns =
@@ -117,29 +140,7 @@ bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy)
                "dev_2"});
     return Write(
         platform::WorkResultTable(), columns, rows.size(),
-        [&](std::size_t i, std::vector<ReportValue>& v) {
-            const DayResultRow& r = rows[i];
-            v = {QString::number(r.userNumber),
-                 r.day,
-                 r.userName,
-                 r.deptName,
-                 r.workName,
-                 r.attend,
-                 r.leave,
-                 r.late,
-                 r.earlyLeave,
-                 r.overtime,
-                 r.earlyWork,
-                 r.extension,
-                 r.night,
-                 r.result,
-                 r.realWork,
-                 r.weightedWork,
-                 r.remark,
-                 r.inTerminal,
-                 r.outTerminal};
-        },
-        busy);
+        [&](std::size_t i, std::vector<ReportValue>& v) { WorkResultValues(rows[i], v); }, busy);
 }
 
 bool WriteOutInTable(const std::vector<OutReturnRow>& rows, BusyIndicator* busy)
