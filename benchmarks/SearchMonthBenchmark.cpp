@@ -320,8 +320,8 @@ std::unique_ptr<CDlgReportDay> OpenDayReport(Frame& frame)
 // lists reloaded, the month requested, decoded and derived, the virtual
 // list sized and the visible rows' cells asked of the dialog and painted.
 // Each iteration opens a new dialog first (not timed), so no search frees
-// the rows of the one before; then the search alone, from the request to
-// the rows, for the ratio.
+// the rows of the one before; beside it the search alone, from the request
+// to the rows, for the ratio.
 //
 // Counters: request_to_rows_ms, the search's median; first_screen_ms, the
 // dialog's median; screen_per_rows, the median of the two figures' ratio
@@ -333,31 +333,34 @@ void BM_DayReportFirstScreen(benchmark::State& state)
     Frame frame;
     const DaySearchInput input = MonthSearch(s, DayReportKind::EachDay);
     const int expected = static_cast<int>(s.month.RecordCount());
-    std::vector<double> screens, searches, ratios;
-    for (auto _ : state) {
+    // The two are timed in turns, each first every other iteration, so neither
+    // gains from the memory the other has just given back.
+    const auto firstScreen = [&](double& seconds) {
         std::unique_ptr<CDlgReportDay> dlg = OpenDayReport(frame);
         PaintWatch watch(dlg->List()->viewport());
         auto* search = dlg->Control<QPushButton>(ReportFrameIds::kSearchButton);
         const Clock::time_point clicked = Clock::now();
         search->click();
         const bool shown = WaitForPaint(watch);
-        const double screen = SecondsSince(clicked);
-        if (!shown || dlg->List()->GetItemCount() != expected) {
-            state.SkipWithError("the day report shows no month");
-            break;
-        }
-        dlg.reset();
-
+        seconds = SecondsSince(clicked);
+        return shown && dlg->List()->GetItemCount() == expected;
+    };
+    const auto requestToRows = [&](double& seconds) {
         const Clock::time_point asked = Clock::now();
         auto outcome = std::make_unique<DaySearchOutcome>(SearchDayResults(input));
-        const double rows = SecondsSince(asked);
-        if (!outcome->succeeded || outcome->rows.rows.size() != static_cast<std::size_t>(expected)) {
-            state.SkipWithError("the search failed");
+        seconds = SecondsSince(asked);
+        return outcome->succeeded && outcome->rows.rows.size() == static_cast<std::size_t>(expected);
+    };
+    std::vector<double> screens, searches, ratios;
+    for (auto _ : state) {
+        double screen = 0, rows = 0;
+        const bool done = screens.size() % 2 == 0 ? firstScreen(screen) && requestToRows(rows)
+                                                  : requestToRows(rows) && firstScreen(screen);
+        s.server.ClearReceived();
+        if (!done) {
+            state.SkipWithError("the day report or the search shows no month");
             break;
         }
-        outcome.reset();
-        s.server.ClearReceived();
-
         state.SetIterationTime(screen);
         screens.push_back(screen);
         searches.push_back(rows);
