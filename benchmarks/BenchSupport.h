@@ -20,6 +20,13 @@
 
 namespace bench {
 
+// The session key of the benchmarks' servers and sessions.
+inline const SessionKey& Key()
+{
+    static const SessionKey key(std::vector<std::uint8_t>(32, 0x5a));
+    return key;
+}
+
 // A session logged in as "admin" with `key`, pointed at 127.0.0.1:`port`.
 class Session {
 public:

@@ -47,10 +47,10 @@ QString Time(int minutes)
     return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
-const std::vector<DayResultRow>& DayRows()
+const DayRowVector& DayRows()
 {
-    static const std::vector<DayResultRow> rows = [] {
-        std::vector<DayResultRow> list;
+    static const DayRowVector rows = [] {
+        DayRowVector list;
         list.reserve(kRows);
         for (int i = 0; i < kRows; ++i) {
             const int user = i / 31, day = i % 31;

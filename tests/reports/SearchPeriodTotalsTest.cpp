@@ -1,11 +1,7 @@
 #include "reports/period/SearchPeriodTotals.h"
 
-#include "peer/PeerFixture.h"
-#include "peer/Store.h"
-#include "protocol/records/RecordCodec.h"
+#include "SearchStoreFixture.h"
 #include "text/UiText.h"
-
-#include <boost/make_shared.hpp>
 
 #include <gtest/gtest.h>
 
@@ -16,72 +12,20 @@ namespace {
 // A normal day 09:00-18:00 with the lunch 12:00-13:00: 8 hours of work.
 workResultUowt DayResult(std::int32_t user, const char* day)
 {
-    workResultUowt r;
-    r.day = day;
-    r.user_number = user;
-    const std::string d = day;
-    r.check_in = d + "090000";
-    r.check_out = d + "180000";
-    r.work_code = "W";
-    r.work_start = d + "090000";
-    r.work_end = d + "180000";
-    r.in_from = d + "050000";
-    r.in_to = d + "120000";
-    r.out_from = d + "120000";
-    r.out_to = d + "235900";
-    r.extra = "0000";
+    workResultUowt r = WorkDayResult(user, day, "090000");
     r.lunch_night_times = "1200130022000600";
     return r;
 }
 
-class TotalsSearch : public PeerFixture {
+// Users 1 and 3 in D1, user 2 in D2.
+class TotalsSearch : public SearchStoreFixture {
 protected:
-    TotalsSearch()
-    {
-        store.Register(server);
-        // Users 1 and 3 in D1, user 2 in D2.
-        const std::pair<int, const char*> members[] = {{1, "D1"}, {2, "D2"}, {3, "D1"}};
-        for (const auto& [number, dept] : members) {
-            auto u = boost::make_shared<wkUser>();
-            u->user_number = number;
-            u->name = "User " + std::to_string(number);
-            u->dept_code = dept;
-            users.push_back(u);
-            store.AddUser(*u);
-            for (const char* day : {"20240301", "20240302"})
-                store.AddDayResult(DayResult(number, day));
-        }
-        auto code = boost::make_shared<wkTimeCode>();
-        code->code = "W";
-        code->kind = "10";
-        for (auto* f :
-             {&code->early_min, &code->early_max, &code->early_deduction, &code->extension_min,
-              &code->extension_max, &code->extension_deduction, &code->overtime_min, &code->overtime_max})
-            *f = "0000";
-        codes.push_back(code);
-    }
+    TotalsSearch() : SearchStoreFixture({{1, "D1"}, {2, "D2"}, {3, "D1"}}, DayResult) {}
 
     TotalsSearchInput Input(std::vector<std::string> set = {})
     {
         return {QDate(2024, 3, 1), QDate(2024, 3, 2), std::move(set), {}, {}, users, departments, codes};
     }
-
-    std::vector<std::int32_t> Selectors(std::uint32_t command) const
-    {
-        std::vector<std::int32_t> out;
-        for (const auto& r : server.ReceivedFor(command)) {
-            const auto q = DecodeRecord<WorkQuery>(r.payload);
-            EXPECT_EQ(q.from.view(), "20240301");
-            EXPECT_EQ(q.to.view(), "20240302");
-            out.push_back(q.selector);
-        }
-        return out;
-    }
-
-    peer::Store store;
-    UserList users;
-    DepartmentList departments;
-    TimeCodeList codes;
 };
 
 } // namespace

@@ -8,7 +8,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <string>
 
 namespace platform {
 namespace {
@@ -84,12 +89,6 @@ QString CreateStatement(const ReportTableSpec& table)
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(Quoted(table.name), columns.join(u", "));
 }
 
-const QString& EmptyText()
-{
-    static const QString empty = QStringLiteral("");
-    return empty;
-}
-
 bool HasColumn(const ReportTableSpec& table, const QString& name)
 {
     for (const Column& column : table.columns)
@@ -97,6 +96,42 @@ bool HasColumn(const ReportTableSpec& table, const QString& name)
             return true;
     return false;
 }
+
+// The engine's own connection to the file for one write. Binding a value
+// through it costs a small part of what QSqlQuery's binding costs (a
+// placeholder name made and looked up per value), which dominated a print
+// of a month.
+class WriteConnection {
+public:
+    explicit WriteConnection(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_busy_timeout(db_, 1000); // as the Qt connection waits for another program
+    }
+    ~WriteConnection()
+    {
+        sqlite3_finalize(insert_);
+        sqlite3_close_v2(db_);
+    }
+    WriteConnection(const WriteConnection&) = delete;
+    WriteConnection& operator=(const WriteConnection&) = delete;
+
+    bool Opened() const { return db_ != nullptr && sqlite3_errcode(db_) == SQLITE_OK; }
+    bool Execute(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Prepare(const QString& sql)
+    {
+        return sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &insert_, nullptr) == SQLITE_OK;
+    }
+    sqlite3_stmt* Insert() const { return insert_; }
+    QString ErrorText() const
+    {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+};
 
 } // namespace
 
@@ -247,49 +282,68 @@ bool ReportDatabase::ReplaceRows(const ReportTableSpec& table, const QStringList
         marks << QStringLiteral("?");
     }
 
-    QSqlDatabase db = Connection();
-    QSqlQuery query(db);
+    WriteConnection db(path_);
+    if (!db.Opened())
+        return Fail(DatabaseError::Step::Write, db.ErrorText(), error);
     // IMMEDIATE takes the write lock now, so a locked file fails before anything is deleted.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return Fail(DatabaseError::Step::Write, query.lastError(), error);
-    const auto rollBack = [&](const QSqlError& sqlError) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return Fail(DatabaseError::Step::Write, sqlError, error);
+    if (!db.Execute("BEGIN IMMEDIATE"))
+        return Fail(DatabaseError::Step::Write, db.ErrorText(), error);
+    const auto rollBack = [&](const QString& description) {
+        db.Execute("ROLLBACK");
+        return Fail(DatabaseError::Step::Write, description, error);
     };
 
-    if (!query.exec(QStringLiteral("DELETE FROM %1").arg(Quoted(table.name))))
-        return rollBack(query.lastError());
+    if (!db.Execute(QStringLiteral("DELETE FROM %1").arg(Quoted(table.name)).toUtf8().constData()) ||
+        !db.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Quoted(table.name), names.join(u','), marks.join(u','))))
+        return rollBack(db.ErrorText());
 
-    QSqlQuery insert(db);
-    insert.setForwardOnly(true);
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Quoted(table.name), names.join(u','), marks.join(u','))))
-        return rollBack(insert.lastError());
-
+    sqlite3_stmt* insert = db.Insert();
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     std::vector<ReportValue> values;
     values.reserve(columns.size());
+    std::string texts; // the row's texts as UTF-8, bound where they lie until the row is stored
+    std::vector<std::pair<std::size_t, int>> spans(columns.size());
     for (std::size_t row = 0; row < rowCount; ++row) {
         values.clear();
         source(row, values);
         if (values.size() != static_cast<std::size_t>(columns.size()))
-            return rollBack(QSqlError(QStringLiteral("row %1 has %2 values for %3 columns")
-                                          .arg(row)
-                                          .arg(values.size())
-                                          .arg(columns.size())));
-        for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-            if (const auto* number = std::get_if<std::int32_t>(&values[i]))
-                insert.bindValue(i, QVariant(static_cast<int>(*number)));
-            else if (const QString& text = std::get<QString>(values[i]); !text.isNull())
-                insert.bindValue(i, QVariant(text));
-            else
-                insert.bindValue(i, QVariant(EmptyText())); // a null text would be stored as NULL
+            return rollBack(QStringLiteral("row %1 has %2 values for %3 columns")
+                                .arg(row)
+                                .arg(values.size())
+                                .arg(columns.size()));
+        std::size_t room = 0;
+        for (const ReportValue& value : values)
+            if (const auto* text = std::get_if<QString>(&value))
+                room += static_cast<std::size_t>(utf8.requiredSpace(text->size()));
+        texts.resize(room);
+        char* at = texts.data();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (const auto* text = std::get_if<QString>(&values[i])) {
+                char* end = utf8.appendToBuffer(at, *text);
+                spans[i] = {static_cast<std::size_t>(at - texts.data()), static_cast<int>(end - at)};
+                at = end;
+            }
         }
-        if (!insert.exec())
-            return rollBack(insert.lastError());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int column = static_cast<int>(i) + 1;
+            // A null text is stored as an empty one, never as NULL.
+            const int bound = std::holds_alternative<std::int32_t>(values[i])
+                                  ? sqlite3_bind_int(insert, column, std::get<std::int32_t>(values[i]))
+                                  : sqlite3_bind_text(insert, column, texts.data() + spans[i].first,
+                                                      spans[i].second, SQLITE_STATIC);
+            if (bound != SQLITE_OK)
+                return rollBack(db.ErrorText());
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            const QString description = db.ErrorText();
+            sqlite3_reset(insert);
+            return rollBack(description);
+        }
+        sqlite3_reset(insert);
     }
-    insert.finish();
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return rollBack(query.lastError());
+    if (!db.Execute("COMMIT"))
+        return rollBack(db.ErrorText());
     return true;
 }
 

@@ -346,13 +346,16 @@ void CReportDialog::RefreshVirtualList()
     const int top = list->GetTopIndex();
     list->RedrawItems(top, top + list->GetCountPerPage());
     // A column too narrow for its heading or for the texts of the page shown
-    // widens (the view measures the visible rows only); none narrows.
+    // widens; none narrows. Only the rows of the page are measured (the
+    // view's own measure asks up to a thousand rows of every column).
     if (RowCount() == 0)
         return;
     QHeaderView* header = list->horizontalHeader();
+    const int last = std::min(RowCount(), top + list->GetCountPerPage() + 1) - 1;
     for (int column = 0; column < list->GetColumnCount(); ++column) {
-        const QAbstractItemView* view = list; // public there
-        const int fit = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        int fit = header->sectionSizeHint(column);
+        for (int row = top; row <= last; ++row)
+            fit = std::max(fit, list->sizeHintForIndex(list->Model()->index(row, column)).width());
         if (header->sectionSize(column) < fit)
             header->resizeSection(column, fit);
     }

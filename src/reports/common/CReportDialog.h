@@ -208,14 +208,16 @@ private:
     bool sizedToColumns_ = false;
 };
 
-// The frame over a report's row type: keeps the rows of the last good search.
-template <class Row> class ReportDialogOf : public CReportDialog {
+// The frame over a report's row type: keeps the rows of the last good search
+// in a `RowList`, a vector of them (a report whose search derives its rows
+// in a vector of another allocator names that one, so they move in whole).
+template <class Row, class RowList = std::vector<Row>> class ReportDialogOf : public CReportDialog {
 protected:
     using CReportDialog::CReportDialog;
 
     // Builds the rows of a search into `rows` (empty when called); false or a
     // throw keeps the rows of the last good search.
-    virtual bool SearchRows(const ReportQuery& query, std::vector<Row>& rows) = 0;
+    virtual bool SearchRows(const ReportQuery& query, RowList& rows) = 0;
     virtual QString CellText(const Row& row, int column) const = 0;
     // Colours after the shading, while colours are shown.
     virtual void CellColours(const Row& row, QuickListItemData& cell) const
@@ -224,9 +226,9 @@ protected:
         (void)cell;
     }
     // The report's table writer (ReportTableWriters.h).
-    virtual bool WriteTable(const std::vector<Row>& rows) = 0;
+    virtual bool WriteTable(const RowList& rows) = 0;
 
-    const std::vector<Row>& Rows() const { return rows_; }
+    const RowList& Rows() const { return rows_; }
     // Changes the rows in place (a corrected day), then redraws the list and its total.
     template <class Change> void ChangeRows(Change&& change)
     {
@@ -238,14 +240,14 @@ protected:
 private:
     bool RunSearch(const ReportQuery& query) final
     {
-        std::vector<Row> rows;
+        RowList rows;
         if (!SearchRows(query, rows))
             return false;
         rows_ = std::move(rows);
         return true;
     }
     int RowCount() const final { return static_cast<int>(rows_.size()); }
-    void ClearRows() final { std::vector<Row>().swap(rows_); }
+    void ClearRows() final { RowList().swap(rows_); }
     void FillCell(QuickListItemData& cell) const final
     {
         if (cell.item < 0 || cell.item >= RowCount())
@@ -259,5 +261,5 @@ private:
     }
     bool WriteRows() final { return WriteTable(rows_); }
 
-    std::vector<Row> rows_;
+    RowList rows_;
 };

@@ -114,7 +114,7 @@ std::vector<ReportColumn> CDlgReportDay::Columns() const
             column("IDS_S_LEAVE_TERMINAL", Qt::AlignRight, 100)};
 }
 
-bool CDlgReportDay::SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows)
+bool CDlgReportDay::SearchRows(const ReportQuery& query, DayRowVector& rows)
 {
     const ReportReferenceLists& lists = References();
     options_ = OptionsFromEnvironment(lists.environment, options_);
@@ -125,8 +125,7 @@ bool CDlgReportDay::SearchRows(const ReportQuery& query, std::vector<DayResultRo
     DaySearchOutcome outcome = SearchDayResults(input);
     if (!outcome.succeeded)
         return false;
-    rows.assign(std::make_move_iterator(outcome.rows.rows.begin()),
-                std::make_move_iterator(outcome.rows.rows.end()));
+    rows = std::move(outcome.rows.rows);
     dayRowCount_ = outcome.rows.dayRowCount;
     searchedKind_ = kind;
     return true;
@@ -161,14 +160,14 @@ void CDlgReportDay::OnOpenCorrection(int row)
     const ReportReferenceLists& lists = References();
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     const DayRowTexts texts = DayRowTexts::Load();
-    ChangeRows([&](std::vector<DayResultRow>& rows) {
+    ChangeRows([&](DayRowVector& rows) {
         dayRowCount_ +=
             ReplaceCorrectedDay(rows, user, day, *corrected, {references, texts, options_}, searchedKind_)
                 .dayRowDelta;
     });
 }
 
-bool CDlgReportDay::WriteTable(const std::vector<DayResultRow>& rows)
+bool CDlgReportDay::WriteTable(const DayRowVector& rows)
 {
     return WriteWorkResultTable(rows, BusyOwner());
 }

@@ -18,7 +18,7 @@ class Template163;
 // Exported as CSV; printed from table work_result with the report file of
 // the kind chosen at the time of printing. Modeless from the menu, close
 // code 6025.
-class CDlgReportDay : public ReportDialogOf<DayResultRow> {
+class CDlgReportDay : public ReportDialogOf<DayResultRow, DayRowVector> {
     Q_OBJECT
 public:
     static constexpr int kCloseCode = 6025;
@@ -32,11 +32,11 @@ public:
 protected:
     bool OnInitReport() override;
     std::vector<ReportColumn> Columns() const override;
-    bool SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows) override;
+    bool SearchRows(const ReportQuery& query, DayRowVector& rows) override;
     int TotalRowCount() const override { return dayRowCount_; }
     QString CellText(const DayResultRow& row, int column) const override;
     void CellColours(const DayResultRow& row, QuickListItemData& cell) const override;
-    bool WriteTable(const std::vector<DayResultRow>& rows) override;
+    bool WriteTable(const DayRowVector& rows) override;
     QString ReportFileName() const override;
     // The check-in/out correction of the row's day; after a sent one the
     // day's rows are derived again from the server's answer.

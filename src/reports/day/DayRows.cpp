@@ -625,8 +625,8 @@ struct DayRowsAt {
     QString userName;
 };
 
-std::optional<DayRowsAt> FindDayRows(const std::vector<DayResultRow>& rows, std::int32_t userNumber,
-                                     const QString& shownDay)
+template <class Rows>
+std::optional<DayRowsAt> FindDayRows(const Rows& rows, std::int32_t userNumber, const QString& shownDay)
 {
     const auto ofTheDay = [&](const DayResultRow& row) {
         return row.userNumber == userNumber && !row.day.isEmpty() && row.day.text() == shownDay;
@@ -640,8 +640,8 @@ std::optional<DayRowsAt> FindDayRows(const std::vector<DayResultRow>& rows, std:
                      first->userName.text()};
 }
 
-CorrectedDayChange Replace(std::vector<DayResultRow>& rows, const DayRowsAt& found,
-                           std::vector<DayResultRow> fresh)
+template <class Rows>
+CorrectedDayChange Replace(Rows& rows, const DayRowsAt& found, std::vector<DayResultRow> fresh)
 {
     for (DayResultRow& row : fresh)
         row.userName = found.userName;
@@ -662,9 +662,9 @@ CorrectedDayChange ReplaceDayRows(std::vector<DayResultRow>& rows, std::int32_t 
     return found ? Replace(rows, *found, std::move(fresh)) : CorrectedDayChange{};
 }
 
-CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
-                                       const QString& shownDay, const DayResultList& corrected,
-                                       const DayRowContext& context, DayReportKind kind)
+CorrectedDayChange ReplaceCorrectedDay(DayRowVector& rows, std::int32_t userNumber, const QString& shownDay,
+                                       const DayResultList& corrected, const DayRowContext& context,
+                                       DayReportKind kind)
 {
     const std::optional<DayRowsAt> found = FindDayRows(rows, userNumber, shownDay);
     if (!found)

@@ -265,9 +265,9 @@ struct CorrectedDayChange {
 // no row in the list is left alone (it was not listed before either). The
 // new rows keep the user name shown, so a report that names every row after
 // its chosen user keeps doing so.
-CorrectedDayChange ReplaceCorrectedDay(std::vector<DayResultRow>& rows, std::int32_t userNumber,
-                                       const QString& shownDay, const DayResultList& corrected,
-                                       const DayRowContext& context, DayReportKind kind);
+CorrectedDayChange ReplaceCorrectedDay(DayRowVector& rows, std::int32_t userNumber, const QString& shownDay,
+                                       const DayResultList& corrected, const DayRowContext& context,
+                                       DayReportKind kind);
 // The same for rows a report derives its own way: the rows of the user's
 // day replaced by `fresh` (none where the report no longer lists the day).
 CorrectedDayChange ReplaceDayRows(std::vector<DayResultRow>& rows, std::int32_t userNumber,

@@ -109,7 +109,30 @@ bool WriteVacationTable(const std::vector<DayResultRow>& rows, const ReportPerio
         busy);
 }
 
-bool WriteWorkResultTable(const std::vector<DayResultRow>& rows, BusyIndicator* busy)
+void WorkResultValues(const DayResultRow& r, std::vector<ReportValue>& v)
+{
+    v = {QString::number(r.userNumber),
+         r.day,
+         r.userName,
+         r.deptName,
+         r.workName,
+         r.attend,
+         r.leave,
+         r.late,
+         r.earlyLeave,
+         r.overtime,
+         r.earlyWork,
+         r.extension,
+         r.night,
+         r.result,
+         r.realWork,
+         r.weightedWork,
+         r.remark,
+         r.inTerminal,
+         r.outTerminal};
+}
+
+bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy)
 {
     static const QStringList columns =
         Names({"user_id", "day", "user_name", "depart_name", "work_name", "attend", "leave", "t1", "t2",
@@ -117,29 +140,7 @@ bool WriteWorkResultTable(const std::vector<DayResultRow>& rows, BusyIndicator* 
                "dev_2"});
     return Write(
         platform::WorkResultTable(), columns, rows.size(),
-        [&](std::size_t i, std::vector<ReportValue>& v) {
-            const DayResultRow& r = rows[i];
-            v = {QString::number(r.userNumber),
-                 r.day,
-                 r.userName,
-                 r.deptName,
-                 r.workName,
-                 r.attend,
-                 r.leave,
-                 r.late,
-                 r.earlyLeave,
-                 r.overtime,
-                 r.earlyWork,
-                 r.extension,
-                 r.night,
-                 r.result,
-                 r.realWork,
-                 r.weightedWork,
-                 r.remark,
-                 r.inTerminal,
-                 r.outTerminal};
-        },
-        busy);
+        [&](std::size_t i, std::vector<ReportValue>& v) { WorkResultValues(rows[i], v); }, busy);
 }
 
 bool WriteOutInTable(const std::vector<OutReturnRow>& rows, BusyIndicator* busy)

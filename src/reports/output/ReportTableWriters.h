@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/db/ReportDatabase.h"
 #include "reports/corrections/OutReturnRow.h"
 #include "reports/day/DayResultRow.h"
+#include "reports/day/DayRows.h"
 #include "reports/period/TotalResultRow.h"
 #include "reports/period/WorkLogRow.h"
 
@@ -10,9 +12,6 @@
 #include <vector>
 
 class BusyIndicator;
-namespace platform {
-struct DatabaseError;
-}
 
 // The print commands' table writers. Each replaces every row of its table
 // of the local report database (platform/db/ReportDatabase.h) with the
@@ -38,7 +37,9 @@ bool WriteVacationTable(const std::vector<DayResultRow>& rows, const ReportPerio
                         BusyIndicator* busy = nullptr);
 
 // work_result from the day report's or the per-user report's rows, summary rows included.
-bool WriteWorkResultTable(const std::vector<DayResultRow>& rows, BusyIndicator* busy = nullptr);
+bool WriteWorkResultTable(const DayRowVector& rows, BusyIndicator* busy = nullptr);
+// The values work_result stores of one row, in its columns' order.
+void WorkResultValues(const DayResultRow& row, std::vector<platform::ReportValue>& values);
 
 // work_out_in from the out/return rows.
 bool WriteOutInTable(const std::vector<OutReturnRow>& rows, BusyIndicator* busy = nullptr);

@@ -79,7 +79,7 @@ std::vector<ReportColumn> CDlgReportUser::Columns() const
             column("IDS_S_LEAVE_TERMINAL", Qt::AlignRight, 100)};
 }
 
-bool CDlgReportUser::SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows)
+bool CDlgReportUser::SearchRows(const ReportQuery& query, DayRowVector& rows)
 {
     if (query.userNumber < 0) {
         ShowErrorBox(LoadUiText("IDS_S_CHOOSE_USER"));
@@ -95,15 +95,12 @@ bool CDlgReportUser::SearchRows(const ReportQuery& query, std::vector<DayResultR
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     const DayRowTexts texts = DayRowTexts::Load();
     const DayRowContext context{references, texts, options_};
-    DayRows derived =
-        DeriveDayRows(results, context, DayReportKind::EachDay, QString::fromStdString(query.lastDay));
+    rows =
+        DeriveDayRows(results, context, DayReportKind::EachDay, QString::fromStdString(query.lastDay)).rows;
     // Every row carries the chosen user's name.
     const QString name = references.UserNameById(query.userNumber);
-    rows.reserve(derived.rows.size());
-    for (DayResultRow& row : derived.rows) {
+    for (DayResultRow& row : rows)
         row.userName = name;
-        rows.push_back(std::move(row));
-    }
     return true;
 }
 
@@ -118,7 +115,7 @@ void CDlgReportUser::CellColours(const DayResultRow& row, QuickListItemData& cel
                     {.day = kFieldDay, .work = kFieldWorkName, .result = kFieldResult});
 }
 
-bool CDlgReportUser::WriteTable(const std::vector<DayResultRow>& rows)
+bool CDlgReportUser::WriteTable(const DayRowVector& rows)
 {
     return WriteWorkResultTable(rows, BusyOwner());
 }
@@ -135,7 +132,7 @@ void CDlgReportUser::OnOpenCorrection(int row)
     const ReportReferenceLists& lists = References();
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     const DayRowTexts texts = DayRowTexts::Load();
-    ChangeRows([&](std::vector<DayResultRow>& rows) {
+    ChangeRows([&](DayRowVector& rows) {
         ReplaceCorrectedDay(rows, user, day, *corrected, {references, texts, options_},
                             DayReportKind::EachDay);
     });

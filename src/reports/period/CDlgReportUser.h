@@ -15,7 +15,7 @@ class Template170;
 // result text, the real and weighted work time and the two terminals.
 // Exported as quoted CSV; printed from table work_result with "user.rpt".
 // Modeless from the menu, close code 6026.
-class CDlgReportUser : public ReportDialogOf<DayResultRow> {
+class CDlgReportUser : public ReportDialogOf<DayResultRow, DayRowVector> {
     Q_OBJECT
 public:
     static constexpr int kCloseCode = 6026;
@@ -29,10 +29,10 @@ public:
 protected:
     bool OnInitReport() override;
     std::vector<ReportColumn> Columns() const override;
-    bool SearchRows(const ReportQuery& query, std::vector<DayResultRow>& rows) override;
+    bool SearchRows(const ReportQuery& query, DayRowVector& rows) override;
     QString CellText(const DayResultRow& row, int column) const override;
     void CellColours(const DayResultRow& row, QuickListItemData& cell) const override;
-    bool WriteTable(const std::vector<DayResultRow>& rows) override;
+    bool WriteTable(const DayRowVector& rows) override;
     // The check-in/out correction of the row's day for the chosen user; after a
     // sent one the day's rows are derived again from the server's answer.
     void OnOpenCorrection(int row) override;
