@@ -76,8 +76,8 @@ public:
     // Replaces every row of `table` with `rowCount` rows: one transaction
     // holding the delete and one prepared insert of the named columns (a
     // subset of the table's, in the given order) executed with bound values
-    // per row, on a connection of the engine's own opened for the write. On any failure the transaction is rolled back, so the table
-    // keeps the rows it had.
+    // per row, on a connection of the engine's own opened for the write. On any failure the transaction is
+    // rolled back, so the table keeps the rows it had.
     bool ReplaceRows(const ReportTableSpec& table, const QStringList& columns, std::size_t rowCount,
                      const ReportRowSource& source, DatabaseError* error);
 
