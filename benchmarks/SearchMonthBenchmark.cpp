@@ -85,11 +85,14 @@ struct Served {
             store.AddTimeCode(*code);
         for (const auto& result : month.Results())
             store.AddDayResult(*result);
+        // Both answers are made before anything is timed: the month by day
+        // (the day report by day) and by user (the kind with totals, whose
+        // request travels last and is the floor's).
         server.KeepAnswers(20122);
-        {
+        for (const std::int32_t selector : {0, 2}) {
             const bench::Session session(server.Port(), bench::Key());
             DayResultRecords records;
-            if (!CBaseController().GetWorkResults("20240301", "20240331", 2, records) ||
+            if (!CBaseController().GetWorkResults("20240301", "20240331", selector, records) ||
                 records.size() * workResultUowt::kSize != month.payload.size())
                 throw std::runtime_error("the server does not answer the month");
         }

@@ -332,15 +332,18 @@ TEST_F(StoreTest, DayResultsAndTheirCorrection)
             out.push_back(std::to_string(r.user_number) + "/" + r.day.str());
         return out;
     };
-    // By user, then by day; the caller's list is appended to.
+    // Grouped by the selector (0 by day, 2 by user), by user and day inside;
+    // the caller's list is appended to.
     CBaseController::RecordList<workResultUowt> list;
     EXPECT_TRUE(c.GetWorkResults("20240301", "20240331", 0, list));
+    EXPECT_TRUE(c.GetWorkResults("20240301", "20240331", 2, list));
     EXPECT_TRUE(c.GetUserWorkResults("20240301", "20240301", 2, list));
     std::vector<workResultUowt> got;
     for (const auto& p : list)
         got.push_back(*p);
-    EXPECT_EQ(keys(got), (std::vector<std::string>{"1/20240301", "1/20240302", "2/20240301", "2/20240302",
-                                                   "2/20240301"}));
+    EXPECT_EQ(keys(got),
+              (std::vector<std::string>{"1/20240301", "2/20240301", "1/20240302", "2/20240302", "1/20240301",
+                                        "1/20240302", "2/20240301", "2/20240302", "2/20240301"}));
 
     workResult fix;
     fix.day = "20240301";

@@ -702,10 +702,33 @@ PeerAnswer Store::OnGetWorkLogs(Payload p)
 
 PeerAnswer Store::OnGetWorkResults(Payload p)
 {
-    // All users, by user and then by day; the selector is the server's business.
+    // All users of the period in the order the selector groups them, as the
+    // server sends them: 0 by day, 1 by department, any other by user; by
+    // user and day inside.
     const auto q = DecodeRecord<WorkQuery>(p);
-    return ListIf(dayResults_,
-                  [&](const auto& e) { return Within(e.first.second, q.from.view(), q.to.view()); });
+    if (q.selector != 0 && q.selector != 1)
+        return ListIf(dayResults_,
+                      [&](const auto& e) { return Within(e.first.second, q.from.view(), q.to.view()); });
+    std::vector<const workResultUowt*> results;
+    for (const auto& [key, result] : dayResults_)
+        if (Within(key.second, q.from.view(), q.to.view()))
+            results.push_back(&result);
+    if (q.selector == 0) {
+        std::stable_sort(
+            results.begin(), results.end(),
+            [](const workResultUowt* a, const workResultUowt* b) { return a->day.view() < b->day.view(); });
+    } else {
+        const auto dept = [this](const workResultUowt* r) {
+            const auto user = users_.find(r->user_number);
+            return user == users_.end() ? std::string() : user->second.dept_code.str();
+        };
+        std::stable_sort(results.begin(), results.end(),
+                         [&](const workResultUowt* a, const workResultUowt* b) { return dept(a) < dept(b); });
+    }
+    std::vector<std::uint8_t> out;
+    for (const workResultUowt* result : results)
+        AppendRecord(out, *result);
+    return PeerAnswer::Payload(std::move(out));
 }
 
 PeerAnswer Store::OnGetUserWorkResults(Payload p)

@@ -366,9 +366,10 @@ bool TestServer::Answer(int fd, ReceivedRequest& request, PeerConnection& state)
     bool keep = false;
     {
         std::lock_guard lock(mutex_);
-        if (auto k = keptAnswers_.find(request.command); k != keptAnswers_.end()) {
+        if (keptCommands_.count(request.command)) {
             keep = true;
-            kept = k->second;
+            if (auto k = keptAnswers_.find({request.command, request.payload}); k != keptAnswers_.end())
+                kept = k->second;
         }
     }
     const bool passed = request.authenticated && request.macValid && request.timestampValid;
@@ -413,7 +414,7 @@ bool TestServer::Answer(int fd, ReceivedRequest& request, PeerConnection& state)
         auto ready = std::make_shared<const std::vector<std::uint8_t>>(std::move(frame));
         {
             std::lock_guard lock(mutex_);
-            keptAnswers_[request.command] = ready;
+            keptAnswers_[{request.command, request.payload}] = ready;
         }
         return WriteAll(fd, ready->data(), ready->size()) && !fault.announcedLength;
     }
@@ -425,7 +426,7 @@ bool TestServer::Answer(int fd, ReceivedRequest& request, PeerConnection& state)
 void TestServer::KeepAnswers(std::uint32_t command)
 {
     std::lock_guard lock(mutex_);
-    keptAnswers_.emplace(command, nullptr);
+    keptCommands_.insert(command);
 }
 
 } // namespace peer

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,9 +121,10 @@ public:
     // sees the raw body and answers with PeerAnswer::Raw.
     void HandleRaw(std::uint32_t command, RawHandler handler);
 
-    // Answers to the command are made once, at its first request, and then
-    // sent again as they stand to every request that passes the checks: a
-    // benchmark's answer is ready before the client is timed.
+    // Answers to the command are made once for each request body, at its
+    // first request, and then sent again as they stand to every request with
+    // that body that passes the checks: a benchmark's answer is ready before
+    // the client is timed.
     void KeepAnswers(std::uint32_t command);
 
     // Deforms every later answer to the command until cleared.
@@ -171,7 +173,11 @@ private:
     std::map<std::uint32_t, Handler> handlers_;
     std::map<std::uint32_t, RawHandler> rawHandlers_;
     std::map<std::uint32_t, AnswerFault> faults_;
-    std::map<std::uint32_t, std::shared_ptr<const std::vector<std::uint8_t>>> keptAnswers_; // null until made
+    std::set<std::uint32_t> keptCommands_;
+    // The answer made for each request body of a kept command.
+    std::map<std::pair<std::uint32_t, std::vector<std::uint8_t>>,
+             std::shared_ptr<const std::vector<std::uint8_t>>>
+        keptAnswers_;
     std::vector<ReceivedRequest> received_;
 };
 

@@ -234,18 +234,7 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
         if (!tableColumns.contains(field))
             return fileFault(QStringLiteral("the table '%1' has no column '%2'").arg(layout_.table, field));
 
-    // A group's rows run together whatever order they were written in: a
-    // grouped report reads a copy sorted by the group's column (rows of one
-    // value in the order they were written), made once here.
     source_ = Quoted(layout_.table);
-    if (layout_.group) {
-        QSqlQuery sort(database_->Connection());
-        if (!sort.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_rows")) ||
-            !sort.exec(QStringLiteral("CREATE TEMP TABLE report_rows AS SELECT * FROM %1 ORDER BY %2, rowid")
-                           .arg(Quoted(layout_.table), Quoted(layout_.group->field))))
-            return databaseFault(sort.lastError());
-        source_ = QStringLiteral("temp.report_rows");
-    }
 
     // Geometry, in layout units.
     geometry_ = std::make_unique<Geometry>();
@@ -327,22 +316,42 @@ bool ReportDocument::Open(const QString& reportPath, const QString& databasePath
             needed = needed || f == t;
         select << (needed ? Quoted(fields_[f]) : QStringLiteral("NULL"));
     }
-    QSqlQuery query(database_->Connection());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), source_)))
-        return databaseFault(query.lastError());
-    Rows rows(std::move(query), 0);
-    Cursor cursor;
-    cursor.groupTotals.assign(layout_.totals.size(), 0);
-    cursor.reportTotals.assign(layout_.totals.size(), 0);
-    do {
-        Page page{cursor, rows.Has(cursor.row) ? rows.Rowid() : 0};
-        pages_.push_back(std::move(page));
-        LayOutPage(cursor, rows, nullptr, PageCount() - 1);
-    } while (cursor.step != Cursor::Step::Done);
-    if (rows.Error().isValid())
-        return databaseFault(rows.Error());
-    rowCount_ = cursor.reportCount;
+    // A group's rows run together whatever order they were written in. The
+    // pass reads the rows as written (the server's order) and notes a group
+    // that starts again after another; then the report reads a copy sorted
+    // by the group's column instead, rows of one value in the order they
+    // were written, and the pass runs once more over it.
+    for (bool sorted = false;; sorted = true) {
+        pages_.clear();
+        groupCheck_ = layout_.group && !sorted ? std::make_unique<GroupCheck>() : nullptr;
+        QSqlQuery query(database_->Connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(u','), source_)))
+            return databaseFault(query.lastError());
+        Rows rows(std::move(query), 0);
+        Cursor cursor;
+        cursor.groupTotals.assign(layout_.totals.size(), 0);
+        cursor.reportTotals.assign(layout_.totals.size(), 0);
+        do {
+            Page page{cursor, rows.Has(cursor.row) ? rows.Rowid() : 0};
+            pages_.push_back(std::move(page));
+            LayOutPage(cursor, rows, nullptr, PageCount() - 1);
+        } while (cursor.step != Cursor::Step::Done && !(groupCheck_ && groupCheck_->recurred));
+        if (rows.Error().isValid())
+            return databaseFault(rows.Error());
+        rowCount_ = cursor.reportCount;
+        const bool recurred = groupCheck_ && groupCheck_->recurred;
+        groupCheck_.reset();
+        if (!recurred)
+            break;
+        QSqlQuery sort(database_->Connection());
+        if (!sort.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_rows")) ||
+            !sort.exec(QStringLiteral("CREATE TEMP TABLE report_rows AS SELECT * FROM %1 "
+                                      "ORDER BY coalesce(%2, ''), rowid")
+                           .arg(Quoted(layout_.table), Quoted(layout_.group->field))))
+            return databaseFault(sort.lastError());
+        source_ = QStringLiteral("temp.report_rows");
+    }
 
     // The first row, for the placeholders of the page and title bands.
     QSqlQuery first(database_->Connection());
@@ -392,6 +401,8 @@ double ReportDocument::LayOutPage(Cursor& cursor, Rows& rows, QPainter* painter,
                 const QStringList& values = rows.At(c.row);
                 c.inGroup = true;
                 c.groupKey = key(values);
+                if (groupCheck_)
+                    groupCheck_->Start(c.groupKey);
                 c.groupValues = values;
                 c.groupCount = 0;
                 std::fill(c.groupTotals.begin(), c.groupTotals.end(), 0.0);

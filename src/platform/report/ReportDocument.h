@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPageLayout>
+#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 
@@ -63,8 +64,23 @@ private:
     ReportLayout layout_;
     std::unique_ptr<ReportDatabase> database_;
     std::unique_ptr<Geometry> geometry_;
-    QStringList fields_;   // the table columns read, in SELECT order
-    QString source_;       // what the rows are read from: the table, or its copy in group order
+    QStringList fields_; // the table columns read, in SELECT order
+    QString source_;     // what the rows are read from: the table, or its copy in group order
+    // While the page breaks are found: whether a group started again after another.
+    struct GroupCheck {
+        QSet<QString> started;
+        QString last;
+        bool recurred = false;
+        void Start(const QString& key)
+        {
+            if (key == last && !started.isEmpty())
+                return; // the same start again (a line tried on the next page)
+            recurred = recurred || started.contains(key);
+            started.insert(key);
+            last = key;
+        }
+    };
+    mutable std::unique_ptr<GroupCheck> groupCheck_;
     QStringList firstRow_; // for placeholders outside groups
     std::vector<Page> pages_;
     qint64 rowCount_ = 0;
