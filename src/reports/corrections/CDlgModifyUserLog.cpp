@@ -1,5 +1,6 @@
 #include "reports/corrections/CDlgModifyUserLog.h"
 
+#include "app/CTessaraWorkApp.h"
 #include "platform/interaction/MessageBoxService.h"
 #include "protocol/CBaseController.h"
 #include "reports/corrections/CDlgModifyUserLogIds.h"
@@ -232,4 +233,16 @@ std::optional<DayResultList> RunDayCorrection(QWidget* parent, const QString& sh
     if (dlg.DoModal() != IDOK || dlg.CorrectedDayResults().empty())
         return std::nullopt;
     return dlg.CorrectedDayResults();
+}
+
+std::optional<CorrectedDay> CorrectMarkedDay(QWidget* parent, const DayResultRow& marked)
+{
+    if (!OpensDayCorrection(GetAdminAuthority(), marked))
+        return std::nullopt;
+    CorrectedDay corrected{marked.day.text(), marked.userNumber, {}};
+    std::optional<DayResultList> results = RunDayCorrection(parent, corrected.day, corrected.userNumber);
+    if (!results)
+        return std::nullopt;
+    corrected.results = std::move(*results);
+    return corrected;
 }

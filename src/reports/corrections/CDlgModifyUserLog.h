@@ -22,8 +22,8 @@ class Template184;
 // a sent one ends it with IDOK after the day was read again, so the report
 // can show the corrected day:
 //
-//   if (auto corrected = RunDayCorrection(this, dayText, userNumber))
-//       ... ReplaceCorrectedDay(rows, userNumber, dayText, *corrected, ...) // the day's rows anew
+//   if (auto corrected = CorrectMarkedDay(this, row)) // or RunDayCorrection(this, day, user)
+//       ... ReplaceCorrectedDay(rows, user, day, corrected->results, ...) // the day's rows anew
 class CDlgModifyUserLog : public CDialog {
     Q_OBJECT
 public:
@@ -72,3 +72,13 @@ private:
 // when none was sent or reading them again failed).
 std::optional<DayResultList> RunDayCorrection(QWidget* parent, const QString& shownDay,
                                               std::int32_t userNumber);
+
+// The same for a marked report row of one user's day: nothing for a row that
+// opens no correction (OpensDayCorrection: never a summary row, only for an
+// administrator who may change data) or when no change was sent.
+struct CorrectedDay {
+    QString day; // as the row shows it
+    std::int32_t userNumber = -1;
+    DayResultList results;
+};
+std::optional<CorrectedDay> CorrectMarkedDay(QWidget* parent, const DayResultRow& marked);

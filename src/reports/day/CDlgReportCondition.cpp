@@ -1,9 +1,7 @@
 #include "reports/day/CDlgReportCondition.h"
 
-#include "app/CTessaraWorkApp.h"
 #include "reports/common/CellColours.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
-#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportConditionIds.h"
 #include "reports/output/ReportTableWriters.h"
 #include "text/UiText.h"
@@ -120,19 +118,18 @@ bool CDlgReportCondition::WriteTable(const std::vector<DayResultRow>& rows)
 
 void CDlgReportCondition::OnOpenCorrection(int row)
 {
-    const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
-    if (!OpensDayCorrection(GetAdminAuthority(), marked))
-        return;
-    const QString day = marked.day.text();
-    const std::int32_t user = marked.userNumber;
-    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    // Never a summary row; only for an administrator who may change data.
+    const std::optional<CorrectedDay> corrected =
+        CorrectMarkedDay(this, Rows().at(static_cast<std::size_t>(row)));
     if (!corrected)
         return;
+    const QString& day = corrected->day;
+    const std::int32_t user = corrected->userNumber;
     // The day as the condition of the listed rows now sees it: gone when it no longer meets it.
     const ReportReferenceLists& lists = References();
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     std::vector<DayResultRow> fresh;
-    for (const auto& result : *corrected) {
+    for (const auto& result : corrected->results) {
         if (!result || result->user_number != user)
             continue;
         if (std::optional<DayResultRow> r = ConditionRow(*result, references, texts_, searchedMode_);

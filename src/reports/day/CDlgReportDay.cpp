@@ -1,9 +1,7 @@
 #include "reports/day/CDlgReportDay.h"
 
-#include "app/CTessaraWorkApp.h"
 #include "reports/common/CellColours.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
-#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportDayIds.h"
 #include "reports/day/DayRowColours.h"
 #include "reports/day/DayRowFields.h"
@@ -149,21 +147,20 @@ void CDlgReportDay::CellColours(const DayResultRow& row, QuickListItemData& cell
 
 void CDlgReportDay::OnOpenCorrection(int row)
 {
-    const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
-    if (!OpensDayCorrection(GetAdminAuthority(), marked)) // never a summary row
-        return;
-    const QString day = marked.day.text();
-    const std::int32_t user = marked.userNumber;
-    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    // Never a summary row; only for an administrator who may change data.
+    const std::optional<CorrectedDay> corrected =
+        CorrectMarkedDay(this, Rows().at(static_cast<std::size_t>(row)));
     if (!corrected)
         return;
+    const QString& day = corrected->day;
+    const std::int32_t user = corrected->userNumber;
     const ReportReferenceLists& lists = References();
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     const DayRowTexts texts = DayRowTexts::Load();
     ChangeRows([&](DayRowVector& rows) {
-        dayRowCount_ +=
-            ReplaceCorrectedDay(rows, user, day, *corrected, {references, texts, options_}, searchedKind_)
-                .dayRowDelta;
+        dayRowCount_ += ReplaceCorrectedDay(rows, user, day, corrected->results,
+                                            {references, texts, options_}, searchedKind_)
+                            .dayRowDelta;
     });
 }
 

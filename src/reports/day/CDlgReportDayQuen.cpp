@@ -1,10 +1,8 @@
 #include "reports/day/CDlgReportDayQuen.h"
 
-#include "app/CTessaraWorkApp.h"
 #include "platform/ui/CQuickList.h"
 #include "reports/common/CellColours.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
-#include "reports/corrections/DayCorrection.h"
 #include "reports/day/CDlgReportDayQuenIds.h"
 #include "text/UiText.h"
 
@@ -121,20 +119,19 @@ bool CDlgReportDayQuen::WriteTable(const std::vector<DayResultRow>& rows)
 
 void CDlgReportDayQuen::OnOpenCorrection(int row)
 {
-    const DayResultRow& marked = Rows().at(static_cast<std::size_t>(row));
-    if (!OpensDayCorrection(GetAdminAuthority(), marked))
-        return;
-    const QString day = marked.day.text();
-    const std::int32_t user = marked.userNumber;
-    const std::optional<DayResultList> corrected = RunDayCorrection(this, day, user);
+    // Never a summary row; only for an administrator who may change data.
+    const std::optional<CorrectedDay> corrected =
+        CorrectMarkedDay(this, Rows().at(static_cast<std::size_t>(row)));
     if (!corrected)
         return;
+    const QString& day = corrected->day;
+    const std::int32_t user = corrected->userNumber;
     // The day as the rows shown were derived: gone when it no longer has overtime.
     const ReportReferenceLists& lists = References();
     const DayRowReferences references(lists.users, lists.departments, lists.timeCodes);
     const DayRowTexts texts = DayRowTexts::Load();
-    std::vector<DayResultRow> fresh =
-        DeriveQuenRows(*corrected, {references, texts, searched_.options}, searched_.kind, searched_.form);
+    std::vector<DayResultRow> fresh = DeriveQuenRows(
+        corrected->results, {references, texts, searched_.options}, searched_.kind, searched_.form);
     std::erase_if(fresh, [&](const DayResultRow& r) { return r.userNumber != user || r.day.text() != day; });
     ChangeRows([&](std::vector<DayResultRow>& rows) { ReplaceDayRows(rows, user, day, std::move(fresh)); });
 }
