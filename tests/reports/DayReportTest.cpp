@@ -13,6 +13,7 @@
 #include "platform/report/ReportFile.h"
 #include "platform/ui/CQuickList.h"
 #include "reports/ReportFixture.h"
+#include "reports/ScheduledDayResult.h"
 #include "support/ModalAnswers.h"
 
 #include <QCheckBox>
@@ -39,19 +40,7 @@ constexpr ColorRef kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0x0000FF, kLight
 
 workResultUowt DayResult(int user, const std::string& day, const char* code, const char* in, const char* out)
 {
-    workResultUowt r;
-    r.day = day;
-    r.user_number = user;
-    r.check_in = *in ? day + in : std::string();
-    r.check_out = *out ? day + out : std::string();
-    r.work_code = code;
-    r.work_start = day + "090000";
-    r.work_end = day + "180000";
-    r.in_from = day + "050000";
-    r.in_to = day + "120000";
-    r.out_from = day + "120000";
-    r.out_to = day + "235900";
-    r.extra = "0000";
+    workResultUowt r = ScheduledDayResult(user, day, code, in, out);
     r.in_terminal = "T-01";
     r.out_terminal = "T-01";
     r.late_calculation = 1;

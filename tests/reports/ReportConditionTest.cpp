@@ -7,6 +7,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
 #include "reports/ReportFixture.h"
+#include "reports/ScheduledDayResult.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
 #include "reports/corrections/CDlgModifyUserLogIds.h"
 #include "reports/output/CDlgReportView.h"
@@ -27,11 +28,6 @@ using namespace CDlgReportConditionIds;
 using namespace kov_protocol;
 
 namespace {
-
-std::string T(const char* day, const char* hhmmss)
-{
-    return std::string(day) + hhmmss;
-}
 
 // A month of day results that walks the conditions: a late day, an early
 // leave, an absence, a Saturday without check-out, a day on time and a
@@ -75,18 +71,7 @@ public:
     }
     void Day(int user, const char* day, const char* in, const char* out, const char* code = "W")
     {
-        workResultUowt r;
-        r.day = day;
-        r.user_number = user;
-        r.check_in = *in ? T(day, in) : "";
-        r.check_out = *out ? T(day, out) : "";
-        r.work_code = code;
-        r.work_start = T(day, "090000");
-        r.work_end = T(day, "180000");
-        r.in_from = T(day, "050000");
-        r.in_to = T(day, "120000");
-        r.out_from = T(day, "120000");
-        r.out_to = T(day, "235900");
+        workResultUowt r = ScheduledDayResult(user, day, code, in, out);
         r.remark = "note";
         store.AddDayResult(r);
     }

@@ -9,6 +9,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/ui/CQuickList.h"
 #include "reports/ReportFixture.h"
+#include "reports/ScheduledDayResult.h"
 #include "reports/corrections/CDlgModifyUserLog.h"
 #include "support/ModalAnswers.h"
 
@@ -30,22 +31,7 @@ const QDateTime kToday(QDate(2026, 1, 7), QTime(10, 0));
 
 workResultUowt DayResult(int user, const std::string& day, const char* in, const char* out)
 {
-    workResultUowt r;
-    r.day = day;
-    r.user_number = user;
-    if (*in)
-        r.check_in = day + in;
-    if (*out)
-        r.check_out = day + out;
-    r.work_code = "W";
-    r.work_start = day + "090000";
-    r.work_end = day + "180000";
-    r.in_from = day + "050000";
-    r.in_to = day + "120000";
-    r.out_from = day + "120000";
-    r.out_to = day + "235900";
-    r.extra = "0000";
-    return r;
+    return ScheduledDayResult(user, day, "W", in, out);
 }
 
 // The report with the frame's double-click hook in reach (the frame checks the authority).

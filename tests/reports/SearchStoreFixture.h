@@ -7,6 +7,7 @@
 #include "peer/PeerFixture.h"
 #include "peer/Store.h"
 #include "protocol/records/RecordCodec.h"
+#include "reports/ScheduledDayResult.h"
 #include "reports/day/DayRows.h"
 
 #include <boost/make_shared.hpp>
@@ -21,21 +22,7 @@
 // A work day of code W from `checkIn` (hhmmss) to 18:00, scheduled 09:00-18:00.
 inline kov_protocol::workResultUowt WorkDayResult(std::int32_t user, const char* day, const char* checkIn)
 {
-    kov_protocol::workResultUowt r;
-    r.day = day;
-    r.user_number = user;
-    const std::string d = day;
-    r.check_in = d + checkIn;
-    r.check_out = d + "180000";
-    r.work_code = "W";
-    r.work_start = d + "090000";
-    r.work_end = d + "180000";
-    r.in_from = d + "050000";
-    r.in_to = d + "120000";
-    r.out_from = d + "120000";
-    r.out_to = d + "235900";
-    r.extra = "0000";
-    return r;
+    return ScheduledDayResult(user, day, "W", checkIn, "180000");
 }
 
 class SearchStoreFixture : public PeerFixture {

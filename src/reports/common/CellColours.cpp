@@ -5,21 +5,29 @@
 #include <QDate>
 #include <QString>
 
-void PaintWeekday(QuickListItemData& cell, const QString& dayText)
+bool WeekendDayColours(const QString& day, int weekSetting, WeekdayColours& colours)
 {
-    if (dayText.size() != 10)
-        return;
-    const QDate date(dayText.left(4).toInt(), dayText.mid(5, 2).toInt(), dayText.mid(8, 2).toInt());
+    if (day.size() != 10)
+        return false;
+    const QDate date(day.left(4).toInt(), day.mid(5, 2).toInt(), day.mid(8, 2).toInt());
     if (!date.isValid())
-        return;
-    switch (WeekendMarkOf(date, CurrentWeekSet())) {
+        return false;
+    switch (WeekendMarkOf(date, weekSetting)) {
     case WeekendMark::Red:
-        PaintCell(cell, cell_colours::kWhite, cell_colours::kRed);
-        break;
+        colours = {.back = cell_colours::kRed, .text = cell_colours::kWhite};
+        return true;
     case WeekendMark::Blue:
-        PaintCell(cell, cell_colours::kWhite, cell_colours::kBlue);
-        break;
+        colours = {.back = cell_colours::kBlue, .text = cell_colours::kWhite};
+        return true;
     case WeekendMark::None:
         break;
     }
+    return false;
+}
+
+void PaintWeekday(QuickListItemData& cell, const QString& dayText)
+{
+    WeekdayColours colours;
+    if (WeekendDayColours(dayText, CurrentWeekSet(), colours))
+        PaintCell(cell, colours.text, colours.back);
 }

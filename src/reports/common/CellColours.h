@@ -21,6 +21,15 @@ inline void PaintCell(QuickListItemData& cell, ColorRef text, ColorRef back)
     cell.backColor = back;
 }
 
-// The weekday rule on a "yyyy-mm-dd" day: white on red or on blue by the
-// session's week setting; any other text leaves the cell as it is.
+// The weekday colour of a day cell "YYYY-MM-DD": with week setting 0 Sunday
+// red and Saturday blue, with any other Saturday red and Friday blue, on
+// a white text. False for another day or a text that is not a date.
+struct WeekdayColours {
+    ColorRef back = 0;
+    ColorRef text = 0;
+};
+bool WeekendDayColours(const QString& day, int weekSetting, WeekdayColours& colours);
+
+// That rule on a cell, by the session's week setting; any other text leaves
+// the cell as it is.
 void PaintWeekday(QuickListItemData& cell, const QString& dayText);

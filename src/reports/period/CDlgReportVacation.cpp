@@ -1,8 +1,6 @@
 #include "reports/period/CDlgReportVacation.h"
 
-#include "organisation/SystemSettings.h"
 #include "protocol/CBaseController.h"
-#include "protocol/ClientSession.h"
 #include "reports/output/ReportTableWriters.h"
 #include "reports/period/CDlgReportVacationIds.h"
 #include "reports/period/VacationRows.h"
@@ -128,11 +126,8 @@ QString CDlgReportVacation::CellText(const DayResultRow& row, int column) const
 
 void CDlgReportVacation::CellColours(const DayResultRow& row, QuickListItemData& cell) const
 {
-    WeekdayColours colours;
-    if (cell.subItem == kDay && WeekendDayColours(row.day, RequireClientSession().GetWeekSet(), colours)) {
-        cell.backColor = colours.back;
-        cell.textColor = colours.text;
-    }
+    if (cell.subItem == kDay)
+        PaintWeekday(cell, row.day.text());
 }
 
 bool CDlgReportVacation::WriteTable(const std::vector<DayResultRow>& rows)

@@ -1,5 +1,6 @@
 #include "reports/period/PeriodReportLists.h"
 
+#include "reports/common/CellColours.h"
 #include "reports/day/TimeArithmetic.h"
 #include "text/UiText.h"
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
-constexpr ColorRef kBlack = MakeColorRef(0, 0, 0);
-constexpr ColorRef kRed = MakeColorRef(255, 0, 0);
-constexpr ColorRef kGreen = MakeColorRef(0, 255, 0);
+using namespace cell_colours;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 constexpr Qt::Alignment kRight = Qt::AlignRight;
@@ -102,10 +100,8 @@ void CellColours(const TotalResultRow& row, QuickListItemData& cell)
 {
     const bool marked = (cell.subItem == kEarlyLeaves && row.earlyLeaveCount > 0) ||
                         (cell.subItem == kLates && row.lateCount > 0);
-    if (marked) {
-        cell.textColor = kWhite;
-        cell.backColor = kRed;
-    }
+    if (marked)
+        PaintCell(cell, kWhite, kRed);
 }
 
 } // namespace PeriodTotalsList
@@ -148,10 +144,8 @@ QString CellText(const TotalResultRow& row, int column)
 
 void CellColours(const TotalResultRow& row, QuickListItemData& cell)
 {
-    if (TimeTextToMinutes(row.excessTime) > 0) {
-        cell.textColor = kBlack;
-        cell.backColor = kGreen;
-    }
+    if (TimeTextToMinutes(row.excessTime) > 0)
+        PaintCell(cell, kBlack, kGreen);
 }
 
 } // namespace WeeklyWarningList

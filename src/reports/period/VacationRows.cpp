@@ -2,13 +2,7 @@
 
 #include "text/TextConversion.h"
 
-#include <QDate>
-
 namespace {
-
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 QString DashedDay(std::string_view day)
 {
@@ -60,21 +54,4 @@ std::vector<DayResultRow> BuildVacationRows(const DayResultList& records, const 
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-bool WeekendDayColours(const QString& day, int weekSetting, WeekdayColours& colours)
-{
-    if (day.size() != 10)
-        return false;
-    const QDate date(day.mid(0, 4).toInt(), day.mid(5, 2).toInt(), day.mid(8, 2).toInt());
-    if (!date.isValid())
-        return false;
-    const int weekday = date.dayOfWeek(); // 1 Monday .. 7 Sunday
-    const int red = weekSetting == 0 ? 7 : 6;
-    const int blue = weekSetting == 0 ? 6 : 5;
-    if (weekday != red && weekday != blue)
-        return false;
-    colours.back = weekday == red ? kRed : kBlue;
-    colours.text = kWhite;
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/common/CellColours.h"
 #include "reports/day/DayResultRow.h"
 #include "reports/day/DayRows.h"
 
@@ -21,12 +22,3 @@ QString AbsenceKindText(AbsenceKind kind);
 // A work code that is not in the list has no kind and is never listed.
 std::vector<DayResultRow> BuildVacationRows(const DayResultList& records, const DayRowReferences& references,
                                             const ColumnFilters& filters, AbsenceKind kind);
-
-// The weekday colour of a day cell "YYYY-MM-DD": with week setting 0 Sunday
-// red and Saturday blue, with any other Saturday red and Friday blue, on
-// a white text. False for another day or a text that is not a date.
-struct WeekdayColours {
-    std::uint32_t back = 0; // 0x00BBGGRR
-    std::uint32_t text = 0;
-};
-bool WeekendDayColours(const QString& day, int weekSetting, WeekdayColours& colours);
